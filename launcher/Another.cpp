@@ -1,0 +1,147 @@
+#include "launcher/Another.h"
+
+#include "launcher/LauncherModel.h"
+#include "platform/Fonts.h"
+#include "platform/MemoryStatus.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/WindowMotion.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QShowEvent>
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor PanelGreen(85, 162, 15);
+constexpr int FrameWidth = 2;
+
+struct LabelRow {
+    QLabel* Tgywm::*label;
+    QRect bounds;
+    const char* text;
+};
+
+} // namespace
+
+Tgywm::Tgywm(QWidget* owner)
+    : platform::Form(owner), PictureFile(platform::BesideExecutable(QStringLiteral("DAT\\20.bmp"))) {
+    setWindowTitle(QStringLiteral("关于Zirel"));
+    SetBorderless();
+    // The client area is 253 x 373 inside a two-pixel frame in the window colour.
+    SetClientSize(253 + 2 * FrameWidth, 373 + 2 * FrameWidth);
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, Blue);
+    setPalette(blue);
+    setAutoFillBackground(true);
+    BuildControls();
+    CenterOnScreen();
+}
+
+void Tgywm::BuildControls() {
+    auto makePanel = [this](QRect bounds) {
+        auto* panel = new platform::Panel(this);
+        panel->setGeometry(bounds.translated(FrameWidth, FrameWidth));
+        panel->SetColor(PanelGreen);
+        panel->SetSingleBorder(true);
+        panel->SetFontColor(Blue);
+        return panel;
+    };
+    Panel1 = makePanel({0, 0, 253, 46});
+    Panel1->SetCaption(QStringLiteral("Orvane软件实验室"));
+    Panel1->setFont(platform::WindowsFont(QStringLiteral("宋体"), 14, true));
+    Panel1->SetBevelInner(platform::Bevel::Raised);
+    Panel1->OnMouseDown = [this](QMouseEvent* event) { Panel1MouseDown(event); };
+
+    Panel3 = makePanel({0, 46, 253, 302});
+    Panel3->SetBevelOuter(platform::Bevel::Raised);
+    Panel3->SetBevelInner(platform::Bevel::Lowered);
+    Panel3->SetBorderWidth(2);
+
+    Panel4 = makePanel({0, 348, 253, 25});
+    Panel4->SetCaption(QStringLiteral("关闭"));
+    Panel4->setFont(platform::WindowsFont(QStringLiteral("宋体"), 12));
+    Panel4->SetBevelInner(platform::Bevel::Raised);
+    Panel4->setCursor(Qt::PointingHandCursor);
+    Panel4->OnMouseDown = [this](QMouseEvent* event) { Panel4MouseDown(event); };
+    Panel4->OnMouseUp = [this](QMouseEvent* event) { Panel4MouseUp(event); };
+
+    Image1 = new platform::Image(Panel3);
+    Image1->setGeometry(21, 22, 76, 106);
+    Image1->SetAutoSize(true);
+    Image1->setCursor(Qt::WhatsThisCursor);
+    Image1->OnClick = [this] { Image1Click(); };
+
+    const platform::LabelStyle song12(platform::WindowsFont(QStringLiteral("宋体"), 12), Blue);
+    platform::LabelStyle kai16(platform::WindowsFont(QStringLiteral("楷体_GB2312"), 16), Blue);
+    kai16.background = PanelGreen;
+    Label2 = platform::MakeLabel(Panel3, {110, 26, 120, 16}, QStringLiteral("Melvo游戏集V1.21"),
+                                 kai16);
+
+    const LabelRow rows[] = {
+        {&Tgywm::Label4, {139, 55, 48, 12}, "简体中文"},
+        {&Tgywm::Label5, {139, 71, 48, 12}, "自由绿色"},
+        {&Tgywm::MarkLabel, {128, 86, 78, 12}, "FreeWare 2001"},
+        {&Tgywm::Label3, {123, 106, 84, 12}, "Orvane软件·Melvo"},
+        {&Tgywm::Label6, {32, 229, 84, 12}, "本机物理内存："},
+        {&Tgywm::Label7, {33, 250, 60, 12}, "已经使用："},
+    };
+    for (const LabelRow& row : rows)
+        this->*row.label = platform::MakeLabel(Panel3, row.bounds, QString::fromUtf8(row.text), song12);
+
+    platform::LabelStyle motto = song12;
+    motto.wordWrap = true;
+    Label1 = platform::MakeLabel(
+        Panel3, {15, 150, 220, 62},
+        QStringLiteral("    尽管有一种境界永远不能达到，因为这个世界有太多的偶然，太多的无奈，"
+                       "太多的不理解......但我相信有了真诚，梦想将不再遥远！"),
+        motto);
+
+    platform::LabelStyle figure = song12;
+    figure.autoSize = true;
+    PhysMem = platform::MakeLabel(Panel3, {160, 229, 0, 12}, QString(), figure);
+    mm = platform::MakeLabel(Panel3, {160, 250, 0, 12}, QString(), figure);
+}
+
+void Tgywm::showEvent(QShowEvent* event) {
+    platform::Form::showEvent(event);
+    // Once per opening; showing again after the application was minimised is no new opening.
+    if (!event->spontaneous() && !shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void Tgywm::FormShow() {
+    if (QFileInfo::exists(PictureFile))
+        Image1->LoadFromFile(PictureFile);
+    const platform::MemoryStatus status = platform::QueryMemoryStatus();
+    platform::SetLabelText(PhysMem, platform::Q(launcher::PhysMemText(status.totalPhysicalBytes)),
+                           true);
+    platform::SetLabelText(mm, platform::Q(launcher::MemoryLoadText(status.loadPercent)), true);
+}
+
+void Tgywm::Image1Click() {
+    platform::MessageBox(this, QStringLiteral("敬请关注更为华丽的Orvane软件[Sarro]系列极品游戏！"),
+                         QStringLiteral("Melvo游戏集V1.21"), platform::MB_ICONINFORMATION);
+}
+
+void Tgywm::Panel1MouseDown(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        platform::DragWindow(this, Panel1, event);
+}
+
+void Tgywm::Panel4MouseDown(QMouseEvent*) {
+    Panel4->SetBevelOuter(platform::Bevel::Lowered);
+    Panel4->SetBevelInner(platform::Bevel::Lowered);
+}
+
+void Tgywm::Panel4MouseUp(QMouseEvent*) {
+    Panel4->SetBevelOuter(platform::Bevel::Raised);
+    Panel4->SetBevelInner(platform::Bevel::Raised);
+    close();
+}
+
+void Tgywm::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

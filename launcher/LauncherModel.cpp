@@ -1,0 +1,35 @@
+#include "launcher/LauncherModel.h"
+
+namespace launcher {
+
+Corner PlacementCorner(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
+    return {screenWidth - windowWidth, screenHeight - windowHeight - 28};
+}
+
+std::string PhysMemText(std::uint64_t totalPhysicalBytes) {
+    return std::to_string(totalPhysicalBytes >> 20) + " MB";
+}
+
+std::string MemoryLoadText(unsigned loadPercent) { return std::to_string(loadPercent) + " %"; }
+
+ToggleEffect LauncherPresence::Toggle(bool trayAvailable) {
+    if (InTray_) {
+        InTray_ = false;
+        return ToggleEffect::Place;
+    }
+    if (!trayAvailable)
+        return ToggleEffect::None;
+    InTray_ = true;
+    minimized_ = true;
+    return ToggleEffect::MinimizeApplication;
+}
+
+LauncherState LauncherPresence::State() const {
+    if (InTray_)
+        return LauncherState::Away;
+    if (covered_)
+        return LauncherState::Covered;
+    return LauncherState::Shown;
+}
+
+} // namespace launcher

@@ -1,0 +1,52 @@
+#pragma once
+
+// The launcher's rules apart from its window: where the strip goes, how the tray toggle
+// moves it between shown, away and covered, and the about window's memory texts.
+
+#include <cstdint>
+#include <string>
+
+namespace launcher {
+
+struct Corner {
+    int x;
+    int y;
+};
+
+// Bottom-right corner of the whole primary screen, 28 pixels left free for a task bar.
+Corner PlacementCorner(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+
+// Whole megabytes, rounded down: "511 MB".
+std::string PhysMemText(std::uint64_t totalPhysicalBytes);
+// "63 %"
+std::string MemoryLoadText(unsigned loadPercent);
+
+enum class LauncherState { Shown, Away, Covered };
+
+// What the window must do after a toggle.
+enum class ToggleEffect { None, Place, MinimizeApplication };
+
+class LauncherPresence {
+public:
+    // The tray toggle. Without a notification area the strip is never put away: there
+    // would be nothing left to bring it back with.
+    ToggleEffect Toggle(bool trayAvailable);
+
+    // The application was restored (a tray click does this before every toggle).
+    void ApplicationRestored() { minimized_ = false; }
+
+    // A game or about window opened modally over the hidden launcher, and closed again.
+    void WindowOpened() { covered_ = true; }
+    void WindowClosed() { covered_ = false; }
+
+    bool InTray() const { return InTray_; }
+    bool ApplicationMinimized() const { return minimized_; }
+    LauncherState State() const;
+
+private:
+    bool InTray_ = false;
+    bool minimized_ = false;
+    bool covered_ = false;
+};
+
+} // namespace launcher

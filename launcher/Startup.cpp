@@ -1,0 +1,50 @@
+#include "launcher/Startup.h"
+
+#include "launcher/Unit1.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+
+#include <QIcon>
+
+#include <exception>
+
+namespace launcher {
+
+namespace {
+
+const QString SecondStartText = QStringLiteral(
+    "＝Melvo＝提示！\r\r你好粗心呀，这个程序已经启动啦！\r\r (注：查看Windows系统托盘淡绿水晶图标!"
+    "\r  单击鼠标左键即可打开或关闭主菜单!)");
+const QString SecondStartTitle = QStringLiteral("Melvo游戏集V1.21提示！");
+
+} // namespace
+
+int RunMelvogames(platform::Application& app) {
+    try {
+        // Tool style first, so that no window of the program ever gets a task-bar button.
+        app.SetToolStyle(true);
+        platform::SingleInstanceLock mutex(QStringLiteral("melvoyoxi"));
+        if (mutex.AlreadyExists()) {
+            platform::MessageBox(nullptr, SecondStartText, SecondStartTitle,
+                                 platform::MB_ICONINFORMATION);
+            return 0;
+        }
+        app.SetTitle(QStringLiteral("Melvo游戏集v1.21"));
+        app.setWindowIcon(QIcon(QStringLiteral(":/melvogames.png")));
+        {
+            Tmelvop launcher;
+            melvop = &launcher;
+            launcher.show();
+            app.exec();
+        }
+        mutex.Release();
+    } catch (const std::exception& error) {
+        app.ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        app.ShowException(QString());
+    }
+    return 0;
+}
+
+} // namespace launcher

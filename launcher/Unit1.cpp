@@ -1,0 +1,179 @@
+#include "launcher/Unit1.h"
+
+#include "launcher/Another.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "platform/WindowMotion.h"
+#include "points24/Unit6.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <array>
+
+Tmelvop* melvop = nullptr;
+
+namespace {
+
+const QString InstructionsText = QStringLiteral(
+    "Melvo游戏集V1.21\r\r绿色并自由的益智游戏软件!适合校园...\r支持Windows9xMe,NT,2000,xp平台!"
+    "\r运行后会在Windows系统栏产生一个水晶\r图标, 在这个图标点鼠标左键可显示或隐\r藏主程序菜单!"
+    "\r\rOrvane Software Laboratory\rOrvane软件.Melvo\r2001.12");
+const QString MessageTitle = QStringLiteral("Melvo游戏集V1.21提示！");
+
+struct ButtonRow {
+    platform::ColorButton* Tmelvop::*button;
+    int top;
+    const char* caption;
+    void (Tmelvop::*click)();
+};
+
+} // namespace
+
+Tmelvop::Tmelvop() {
+    setWindowTitle(QStringLiteral("Melvo游戏集V1.2"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    SetMainForm(true);
+    SetClientSize(115, 419);
+    setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 11));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    BuildControls();
+    FormCreate();
+}
+
+Tmelvop::~Tmelvop() {
+    if (melvop == this)
+        melvop = nullptr;
+}
+
+void Tmelvop::BuildControls() {
+    Shape1 = new platform::Shape(this);
+    Shape1->setGeometry(0, 0, 115, 419);
+    Shape1->SetPen(QPen(Qt::black, 10));
+    Shape1->SetBrush(QBrush(QColor(38, 217, 52), Qt::DiagCrossPattern));
+    Shape1->OnMouseUp = [this](Qt::MouseButton button, QPoint at) { Shape1MouseUp(button, at); };
+
+    const std::array<ButtonRow, 8> rows{{
+        {&Tmelvop::dxfColorButton2, 23, "rez", &Tmelvop::dxfColorButton2Click},
+        {&Tmelvop::dxfColorButton3, 71, "华容道", &Tmelvop::dxfColorButton3Click},
+        {&Tmelvop::dxfColorButton4, 120, "救神族", &Tmelvop::dxfColorButton4Click},
+        {&Tmelvop::dxfColorButton7, 169, "zuz", &Tmelvop::dxfColorButton7Click},
+        {&Tmelvop::dxfColorButton8, 218, "快速算", &Tmelvop::dxfColorButton8Click},
+        {&Tmelvop::dxfColorButton1, 267, "说明", &Tmelvop::dxfColorButton1Click},
+        {&Tmelvop::dxfColorButton5, 316, "关于", &Tmelvop::dxfColorButton5Click},
+        {&Tmelvop::dxfColorButton6, 365, "退出", &Tmelvop::dxfColorButton6Click},
+    }};
+    for (const ButtonRow& row : rows) {
+        auto* button = new platform::ColorButton(this);
+        button->setGeometry(27, row.top, 54, 37);
+        button->setText(QString::fromUtf8(row.caption));
+        button->SetColor(Qt::black);
+        button->setFont(platform::WindowsFont(QStringLiteral("宋体"), 12));
+        button->SetFontColor(QColor(0, 255, 0));
+        connect(button, &QAbstractButton::clicked, this, [this, click = row.click] { (this->*click)(); });
+        this->*row.button = button;
+    }
+
+    TrayIcon1 = new platform::TrayIcon(this);
+    TrayIcon1->SetIcon(QIcon(QStringLiteral(":/melvogames.png")));
+    TrayIcon1->SetHint(QStringLiteral("Melvo游戏集v1.21*-*"));
+    TrayIcon1->OnRestore = [this] { TrayIcon1Restore(); };
+    // If the notification area goes away while the strip is put away, bring the strip back.
+    TrayIcon1->OnTrayLost = [this] {
+        if (presence_.InTray())
+            TrayIcon1->Restore();
+    };
+    TrayIcon1->SetVisible(true);
+}
+
+QString Tmelvop::CompanionPath() {
+#ifdef Q_OS_WIN
+    return platform::ExecutableFolder() + QStringLiteral("Orvane&Zizor.exe");
+#else
+    return platform::ExecutableFolder() + QStringLiteral("Orvane&Zizor");
+#endif
+}
+
+void Tmelvop::FormCreate() {
+    const QString companion = CompanionPath();
+    if (QFileInfo(companion).isFile())
+        platform::StartProgram(companion, {QStringLiteral("1")});
+    PlaceLauncher();
+}
+
+void Tmelvop::PlaceLauncher() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const launcher::Corner corner = launcher::PlacementCorner(
+        screen->geometry().width(), screen->geometry().height(), width(), height());
+    move(corner.x, corner.y);
+    if (isVisible())
+        raise();
+}
+
+void Tmelvop::TrayIcon1Restore() {
+    try {
+        presence_.ApplicationRestored();
+        switch (presence_.Toggle(platform::TrayIcon::Available())) {
+        case launcher::ToggleEffect::Place:
+            PlaceLauncher();
+            break;
+        case launcher::ToggleEffect::MinimizeApplication:
+            TrayIcon1->Minimize();
+            break;
+        case launcher::ToggleEffect::None:
+            break;
+        }
+    } catch (...) {
+        // A failing toggle leaves the strip as it is; there is nothing to tell the user.
+    }
+}
+
+void Tmelvop::Shape1MouseUp(Qt::MouseButton, QPoint) { TrayIcon1Restore(); }
+
+void Tmelvop::OpenModal(std::unique_ptr<platform::Form> window, bool showLauncherAfter) {
+    presence_.WindowOpened();
+    SetVisible(false);
+    struct AfterModal {
+        Tmelvop* launcher;
+        bool showLauncher;
+        ~AfterModal() {
+            launcher->presence_.WindowClosed();
+            if (showLauncher)
+                launcher->SetVisible(true);
+        }
+    } after{this, showLauncherAfter};
+    window->ShowModal();
+    window.reset();
+}
+
+void Tmelvop::dxfColorButton1Click() {
+    platform::MessageBox(this, InstructionsText, MessageTitle, platform::MB_ICONINFORMATION);
+}
+
+// The falling-block game, the sliding puzzle, the rescue game and the puppy game are not
+// part of this build yet: their buttons do nothing.
+void Tmelvop::dxfColorButton2Click() {}
+void Tmelvop::dxfColorButton3Click() {}
+void Tmelvop::dxfColorButton4Click() {}
+void Tmelvop::dxfColorButton7Click() {}
+
+void Tmelvop::dxfColorButton5Click() { OpenModal(std::make_unique<Tgywm>(this), true); }
+
+void Tmelvop::dxfColorButton8Click() { OpenModal(std::make_unique<TForm6>(this), true); }
+
+void Tmelvop::dxfColorButton6Click() { close(); }
+
+void Tmelvop::FormClose(platform::CloseAction&) {
+    platform::SlideHideDownward(this, 300);
+    TrayIcon1->SetVisible(false);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+
+namespace platform {
+
+// The program's application object: title, the error box for exceptions that escape a
+// handler, and minimise/restore of all its windows at once.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    // Prefer X11 (through XWayland on a Wayland session): only there can a program place
+    // its windows and keep them on top. Call before constructing the application.
+    static void PreferX11();
+
+    Application(int& argc, char** argv);
+
+    static Application* Instance();
+
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    // Tool style: no window of the program gets a task-bar or pager entry.
+    void SetToolStyle(bool on) { toolStyle_ = on; }
+    bool ToolStyle() const { return toolStyle_; }
+
+    // The message in an error box with the application title as caption.
+    void ShowException(const QString& message);
+
+    // Hides every visible window of the program; Restore shows them again.
+    void Minimize();
+    void Restore();
+    bool Minimized() const { return minimized_; }
+
+    std::function<void()> OnMinimize;
+    std::function<void()> OnRestore;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QString title_;
+    bool toolStyle_ = false;
+    bool minimized_ = false;
+    QList<QPointer<QWidget>> hiddenByMinimize_;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace platform {
+
+// An elliptical push button, its window clipped to the ellipse, its face shaded from its
+// colour toward a white highlight near the top-left. Releasing the left button over it
+// clicks it; other buttons do nothing.
+class ColorButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ColorButton(QWidget* parent = nullptr);
+
+    void SetColor(const QColor& color);
+    QColor Color() const { return color_; }
+    void SetFontColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor color_ = Qt::black;
+    QColor fontColor_ = Qt::black;
+};
+
+} // namespace platform

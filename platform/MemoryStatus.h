@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+struct MemoryStatus {
+    std::uint64_t totalPhysicalBytes = 0;
+    unsigned loadPercent = 0; // memory in use, 0 to 100
+};
+
+// The machine's memory now.
+MemoryStatus QueryMemoryStatus();
+
+// From the text of /proc/meminfo: total, and the load as the share not available.
+MemoryStatus ParseMeminfo(std::string_view meminfo);
+
+} // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/Panel.h"
+
+#include "platform/Text.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+// A one-pixel bevel: light top-left and dark bottom-right when raised, the other way round
+// when lowered.
+void DrawBevel(QPainter& painter, QRect& area, Bevel bevel) {
+    if (bevel == Bevel::None)
+        return;
+    const QColor light = Qt::white;
+    const QColor dark(128, 128, 128);
+    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
+    painter.setPen(topLeft);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+    area.adjust(1, 1, -1, -1);
+}
+
+} // namespace
+
+Panel::Panel(QWidget* parent) : QWidget(parent) {}
+
+void Panel::SetColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void Panel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void Panel::SetFontColor(const QColor& color) {
+    fontColor_ = color;
+    update();
+}
+
+void Panel::SetBevelOuter(Bevel bevel) {
+    outer_ = bevel;
+    update();
+}
+
+void Panel::SetBevelInner(Bevel bevel) {
+    inner_ = bevel;
+    update();
+}
+
+void Panel::SetBorderWidth(int width) {
+    borderWidth_ = width;
+    update();
+}
+
+void Panel::SetSingleBorder(bool on) {
+    singleBorder_ = on;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+    QRect area = rect();
+    if (singleBorder_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    DrawBevel(painter, area, outer_);
+    area.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+    DrawBevel(painter, area, inner_);
+    if (!caption_.isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(fontColor_);
+        painter.drawText(rect(), Qt::AlignCenter, DisplayText(caption_));
+    }
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown)
+        OnMouseDown(event);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnMouseUp)
+        OnMouseUp(event);
+}
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The folder of the running executable, with a trailing separator.
+QString ExecutableFolder();
+
+// A path written the desktop way ("DAT\20.bmp") in this system's form.
+QString NativeRelative(const QString& windowsPath);
+
+// The executable's folder followed by the relative path.
+QString BesideExecutable(const QString& windowsPath);
+
+// Relative to the current folder if the file is there, else beside the executable if it
+// is there; otherwise the current-folder path, so that a failing load names it.
+QString AssetPath(const QString& windowsPath);
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/Timer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Timer::Timer(QObject* parent, int interval) : QObject(parent), interval_(interval) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (enabled_ && OnTimer)
+            OnTimer();
+    });
+}
+
+void Timer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Apply();
+}
+
+void Timer::SetInterval(int milliseconds) {
+    interval_ = milliseconds;
+    Apply();
+}
+
+void Timer::Apply() {
+    if (enabled_ && interval_ > 0)
+        timer_.start(std::max(interval_, MinimumInterval));
+    else
+        timer_.stop();
+}
+
+} // namespace platform

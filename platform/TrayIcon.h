@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <functional>
+
+namespace platform {
+
+// A notification-area icon. A release of the left button over it restores the application
+// and then fires OnRestore; a double click is two releases and so two restores.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    explicit TrayIcon(QObject* parent = nullptr);
+
+    void SetIcon(const QIcon& icon) { icon_.setIcon(icon); }
+    void SetHint(const QString& hint) { icon_.setToolTip(hint); }
+    void SetVisible(bool visible) { icon_.setVisible(visible); }
+    bool Visible() const { return icon_.isVisible(); }
+    QRect Geometry() const { return icon_.geometry(); }
+
+    // Whether the desktop has a notification area to hold the icon.
+    static bool Available();
+
+    // Restores the application, brings it forward, then fires OnRestore.
+    void Restore();
+    // Minimises (hides) the whole application.
+    void Minimize();
+
+    std::function<void()> OnRestore;
+    // The notification area went away while the icon was in it.
+    std::function<void()> OnTrayLost;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Activated(QSystemTrayIcon::ActivationReason reason);
+
+    QSystemTrayIcon icon_;
+    QTimer availabilityPoll_;
+    bool available_ = false;
+    bool awaitingRelease_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/X11Window.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+std::vector<xcb_atom_t> NetWmState(xcb_connection_t* connection, xcb_window_t window,
+                                   xcb_atom_t property) {
+    std::vector<xcb_atom_t> atoms;
+    auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return atoms;
+    if (reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        atoms.assign(data, data + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+    }
+    std::free(reply);
+    return atoms;
+}
+
+} // namespace
+
+void SkipTaskbarBeforeMap(QWidget* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t property = Atom(connection, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> atoms = NetWmState(connection, id, property);
+    bool changed = false;
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t atom = Atom(connection, name);
+        if (atom != XCB_ATOM_NONE && std::find(atoms.begin(), atoms.end(), atom) == atoms.end()) {
+            atoms.push_back(atom);
+            changed = true;
+        }
+    }
+    if (changed) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(atoms.size()), atoms.data());
+        xcb_flush(connection);
+    }
+}
+
+bool HasNetWmState(QWidget* window, const char* stateAtom) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return false;
+    const auto atoms = NetWmState(connection, static_cast<xcb_window_t>(window->winId()),
+                                  Atom(connection, "_NET_WM_STATE"));
+    const xcb_atom_t wanted = Atom(connection, stateAtom);
+    return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
+}
+
+} // namespace platform

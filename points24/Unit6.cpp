@@ -1,0 +1,160 @@
+#include "points24/Unit6.h"
+
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "points24/KeyFilter.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Lime(0, 255, 0);
+const QColor Yellow(255, 255, 0);
+const QColor InfoBackground(255, 255, 225);
+
+const QString HelpText = QStringLiteral(
+    "Orvane软件.Melvo\r\r可以输入:\r数字( 0~9 );\r运算符 乘 * ,除  ,加 + ,减 - ;\r小括号 ();");
+
+struct LabelRow {
+    QLabel* TForm6::*label;
+    QRect bounds;
+    bool wordWrap;
+    const char* text;
+};
+
+struct ButtonRow {
+    QPushButton* TForm6::*button;
+    int top;
+    const char* caption;
+    void (TForm6::*click)();
+};
+
+} // namespace
+
+TForm6::TForm6(QWidget* owner)
+    : platform::Form(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
+    setWindowTitle(QStringLiteral("快速算"));
+    SetClientSize(528, 326);
+    setFont(platform::WindowsFont(QStringLiteral("宋体"), 12, true));
+    QPalette navy = palette();
+    navy.setColor(QPalette::Window, Navy);
+    navy.setColor(QPalette::WindowText, Lime);
+    setPalette(navy);
+    setAutoFillBackground(true);
+    BuildControls();
+    CenterOnScreen();
+}
+
+void TForm6::BuildControls() {
+    const int imageLefts[] = {17, 152, 288, 424};
+    for (int i = 0; i < 4; ++i) {
+        auto* image = new platform::Image(this);
+        image->setGeometry(imageLefts[i], 9, 89, 121);
+        image->SetStretch(true);
+        (i == 0 ? Image1 : i == 1 ? Image2 : i == 2 ? Image3 : Image4) = image;
+    }
+
+    const LabelRow labels[] = {
+        {&TForm6::Label2, {16, 144, 329, 13}, false,
+         "1.点击\"开始\"按钮，游戏开始，系统将发出4张扑克牌。"},
+        {&TForm6::Label3, {16, 168, 401, 50}, true,
+         "2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，以最快的速度得出24（可以使用括号），"
+         "JQKA和\"王\"算做1。然后在文本框中写好表达式，接着点击\"计算\"按钮。"},
+        {&TForm6::Label4, {16, 218, 399, 49}, true,
+         "3.这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
+         "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！"},
+        {&TForm6::Label1, {16, 270, 162, 18}, false, "在下面输入数学表达式:"},
+    };
+    for (const LabelRow& row : labels) {
+        platform::LabelStyle style(font(), Lime);
+        style.wordWrap = row.wordWrap;
+        this->*row.label = platform::MakeLabel(this, row.bounds, QString::fromUtf8(row.text), style);
+    }
+
+    Edit1 = new platform::Edit(this);
+    Edit1->setGeometry(16, 294, 319, 22);
+    Edit1->setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 16));
+    QPalette editPalette = QApplication::palette();
+    editPalette.setColor(QPalette::Base, InfoBackground);
+    Edit1->setPalette(editPalette);
+    Edit1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Edit1KeyDown(key, shift); };
+    Edit1->OnKeyPress = [this](char16_t& key) { Edit1KeyPress(key); };
+
+    platform::LabelStyle clock(platform::WindowsFont(QStringLiteral("宋体"), 14, true), Yellow);
+    clock.alignment = Qt::AlignCenter;
+    StaticText1 = platform::MakeLabel(this, {348, 294, 160, 22}, QStringLiteral("使用时间："), clock);
+    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    const ButtonRow buttons[] = {
+        {&TForm6::Button1, 138, "开始", &TForm6::Button1Click},
+        {&TForm6::Button2, 172, "计算", &TForm6::Button2Click},
+        {&TForm6::Button4, 206, "提示", &TForm6::Button4Click},
+        {&TForm6::Button3, 241, "退出", &TForm6::Button3Click},
+    };
+    for (const ButtonRow& row : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        button->setGeometry(436, row.top, 75, 25);
+        button->setPalette(QApplication::palette());
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
+        this->*row.button = button;
+    }
+    // Tab order: 开始, 计算, the expression box, 退出, 提示.
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Edit1);
+    setTabOrder(Edit1, Button3);
+    setTabOrder(Button3, Button4);
+    Button1->setFocus();
+
+    Timer1 = new platform::Timer(this, 1000);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm6::Button1Click() {
+    Button1->setText(QStringLiteral("重新开始"));
+    game_.Reseed(Clock());
+    const auto images = Images();
+    for (int i = 0; i < 4; ++i) {
+        const std::int32_t value = game_.DealCard(i);
+        // A picture that cannot be loaded ends the deal here, with the platform's error.
+        images[i]->LoadFromFile(platform::AssetPath(platform::Q(points24::CardPicturePath(value))));
+    }
+    Edit1->clear();
+    Edit1->setFocus();
+    Timer1->SetEnabled(true);
+    game_.UsedSeconds = 0;
+}
+
+void TForm6::Button2Click() {
+    Timer1->SetEnabled(false);
+    const points24::CheckOutcome outcome =
+        points24::CheckAnswer(Edit1->text().toStdString(), game_.CardValue);
+    platform::MessageBox(this, platform::Q(outcome.text), platform::Q(outcome.title),
+                         static_cast<unsigned>(outcome.icon));
+}
+
+void TForm6::Button3Click() { close(); }
+
+void TForm6::Button4Click() {
+    platform::MessageBox(this, HelpText, QStringLiteral("帮助："), platform::MB_ICONINFORMATION);
+}
+
+void TForm6::Edit1KeyDown(int& key, Qt::KeyboardModifiers) {
+    if (key == 13)
+        Button2Click();
+}
+
+void TForm6::Edit1KeyPress(char16_t& key) {
+    if (!points24::KeyPassesFilter(key))
+        key = 0;
+}
+
+void TForm6::Timer1Timer() { platform::SetLabelText(StaticText1, platform::Q(game_.Tick()), false); }
+
+void TForm6::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

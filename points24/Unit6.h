@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "points24/CardGame.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// The 24-point game window: four dealt cards, an expression box, and the check.
+class TForm6 : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TForm6(QWidget* owner);
+
+    platform::Image* Image1;
+    platform::Image* Image2;
+    platform::Image* Image3;
+    platform::Image* Image4;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    platform::Edit* Edit1;
+    QLabel* StaticText1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    platform::Timer* Timer1;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Edit1KeyDown(int& key, Qt::KeyboardModifiers shift);
+    void Edit1KeyPress(char16_t& key);
+    void Timer1Timer();
+
+    const points24::TwentyFourGame& Game() const { return game_; }
+    // Seconds since the epoch; the deal seeds its generator with it.
+    std::function<std::int64_t()> Clock;
+
+protected:
+    void FormClose(platform::CloseAction& action) override;
+
+private:
+    void BuildControls();
+    std::array<platform::Image*, 4> Images() const { return {Image1, Image2, Image3, Image4}; }
+
+    points24::TwentyFourGame game_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// Every message box a window test causes is recorded here and answered at once.
+struct MessageBoxLog {
+    std::vector<platform::MessageBoxRecord> boxes;
+    int answer = platform::IDOK;
+    // Runs while the box would be on screen (e.g. to look at the windows behind it).
+    std::function<void(const platform::MessageBoxRecord&)> onBox;
+
+    void Clear() {
+        boxes.clear();
+        answer = platform::IDOK;
+        onBox = nullptr;
+    }
+};
+
+MessageBoxLog& Boxes();
+
+// Runs the action as soon as a modal window is up, e.g. to look at it and close it.
+// Gives up (leaving the window open) after the timeout, which the test then reports.
+void WhenModalShown(std::function<void(QWidget* modal)> action, int timeoutMs = 3000);
+
+// Lets queued events (paints, deferred deletes) run.
+void ProcessEvents();
+
+// A pixel of the rendered widget.
+QRgb PixelAt(QWidget* widget, int x, int y);
+
+// Keeps a picture of the widget for people to look at, when MELVO_SCREENSHOT_DIR is set.
+void SaveShot(QWidget* widget, const char* name);

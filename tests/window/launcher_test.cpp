@@ -1,0 +1,251 @@
+#include "WindowTest.h"
+
+#include "launcher/Another.h"
+#include "launcher/Startup.h"
+#include "launcher/Unit1.h"
+#include "platform/Application.h"
+#include "platform/SingleInstance.h"
+#include "points24/Unit6.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+class LauncherWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Boxes().Clear();
+        launcher = std::make_unique<Tmelvop>();
+        melvop = launcher.get();
+        launcher->show();
+        ProcessEvents();
+    }
+    void TearDown() override {
+        launcher.reset();
+        ProcessEvents();
+    }
+
+    std::unique_ptr<Tmelvop> launcher;
+};
+
+TEST_F(LauncherWindow, StripSitsInTheBottomRightCornerAlwaysOnTopWithoutFrame) {
+    EXPECT_EQ(launcher->geometry(), QRect(909, 321, 115, 419));
+    const Qt::WindowFlags flags = launcher->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(launcher->windowTitle(), QStringLiteral("Melvo游戏集V1.2"));
+    EXPECT_FALSE(launcher->InTray());
+    EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
+}
+
+TEST_F(LauncherWindow, ButtonsStandInTheirRowsWithTheirCaptions) {
+    struct Row {
+        platform::ColorButton* button;
+        int top;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {launcher->dxfColorButton2, 23, "rez"},  {launcher->dxfColorButton3, 71, "华容道"},
+        {launcher->dxfColorButton4, 120, "救神族"}, {launcher->dxfColorButton7, 169, "zuz"},
+        {launcher->dxfColorButton8, 218, "快速算"}, {launcher->dxfColorButton1, 267, "说明"},
+        {launcher->dxfColorButton5, 316, "关于"},  {launcher->dxfColorButton6, 365, "退出"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(row.button->geometry(), QRect(27, row.top, 54, 37));
+        EXPECT_EQ(row.button->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(row.button->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(row.button->font().pixelSize(), 12);
+        // Clipped to the ellipse: the corners of its box belong to the strip.
+        EXPECT_FALSE(row.button->mask().contains(QPoint(0, 0)));
+        EXPECT_TRUE(row.button->mask().contains(QPoint(27, 18)));
+    }
+}
+
+TEST_F(LauncherWindow, StripIsGreenHatchOverBlackInsideABlackBorder) {
+    const QImage strip = launcher->Shape1->grab().toImage();
+    const QRgb green = qRgb(38, 217, 52);
+    int greens = 0, blacks = 0, others = 0;
+    for (int y = 10; y < 409; ++y) {
+        const QRgb pixel = strip.pixel(14, y); // between the border and the buttons
+        greens += pixel == green;
+        blacks += pixel == qRgb(0, 0, 0);
+        others += pixel != green && pixel != qRgb(0, 0, 0);
+    }
+    EXPECT_GT(greens, 20);
+    EXPECT_GT(blacks, 20);
+    EXPECT_EQ(others, 0);
+    for (int y = 0; y < 419; ++y)
+        ASSERT_EQ(strip.pixel(2, y), qRgb(0, 0, 0)) << "the 10-pixel border at y " << y;
+    // The buttons' faces are drawn over the strip, highlight near their top-left.
+    SaveShot(launcher.get(), "launcher");
+    const QImage whole = launcher->grab().toImage();
+    EXPECT_GT(qGray(whole.pixel(27 + 16, 23 + 10)), 150);
+}
+
+TEST_F(LauncherWindow, InstructionsButtonShowsTheInstructionsMessage) {
+    QTest::mouseClick(launcher->dxfColorButton1, Qt::LeftButton);
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    const auto& box = Boxes().boxes[0];
+    EXPECT_EQ(box.owner, launcher.get());
+    EXPECT_EQ(box.title, QStringLiteral("Melvo游戏集V1.21提示！"));
+    EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(box.text,
+              QStringLiteral("Melvo游戏集V1.21\r\r绿色并自由的益智游戏软件!适合校园...\r支持Windows9xMe,"
+                             "NT,2000,xp平台!\r运行后会在Windows系统栏产生一个水晶\r图标, "
+                             "在这个图标点鼠标左键可显示或隐\r藏主程序菜单!\r\rOrvane Software "
+                             "Laboratory\rOrvane软件.Melvo\r2001.12"));
+    EXPECT_TRUE(launcher->isVisible());
+}
+
+TEST_F(LauncherWindow, RightClickOnAButtonDoesNothing) {
+    QTest::mouseClick(launcher->dxfColorButton1, Qt::RightButton);
+    EXPECT_TRUE(Boxes().boxes.empty());
+    EXPECT_TRUE(launcher->isVisible());
+}
+
+// The about and 24-point buttons hide the launcher, show their window modally, destroy it
+// when it closes and show the launcher again.
+TEST_F(LauncherWindow, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
+    struct Case {
+        platform::ColorButton* button;
+        const char* windowClass;
+    };
+    for (const Case& c : {Case{launcher->dxfColorButton5, "Tgywm"},
+                          Case{launcher->dxfColorButton8, "TForm6"}}) {
+        SCOPED_TRACE(c.windowClass);
+        QPointer<QWidget> opened;
+        bool launcherHidden = false;
+        launcher::LauncherState during{};
+        WhenModalShown([&](QWidget* modal) {
+            opened = modal;
+            launcherHidden = !launcher->isVisible();
+            during = launcher->State();
+            EXPECT_EQ(modal->parentWidget(), launcher.get());
+            modal->close();
+        });
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ProcessEvents();
+        EXPECT_TRUE(launcherHidden);
+        EXPECT_EQ(during, launcher::LauncherState::Covered);
+        EXPECT_TRUE(opened.isNull()) << "the window is destroyed when its modal show returns";
+        EXPECT_TRUE(launcher->isVisible());
+        EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
+        EXPECT_EQ(launcher->pos(), QPoint(909, 321));
+    }
+}
+
+TEST_F(LauncherWindow, ButtonsOfGamesNotInThisBuildDoNothing) {
+    for (auto* button : {launcher->dxfColorButton2, launcher->dxfColorButton3,
+                         launcher->dxfColorButton4, launcher->dxfColorButton7}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(launcher->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// With no notification area the strip must stay reachable, so it is not put away.
+TEST_F(LauncherWindow, BackgroundClickKeepsTheStripWhenThereIsNoTray) {
+    ASSERT_FALSE(platform::TrayIcon::Available());
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(launcher->Shape1, button, {}, QPoint(8, 200));
+        EXPECT_TRUE(launcher->isVisible());
+        EXPECT_FALSE(launcher->InTray());
+    }
+}
+
+TEST_F(LauncherWindow, ExitSlidesTheStripAwayAndEndsTheEventLoop) {
+    QTimer::singleShot(0, [&] { QTest::mouseClick(launcher->dxfColorButton6, Qt::LeftButton); });
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(1); }); // only if the close failed
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_GE(clock.elapsed(), 300) << "the slide takes 300 ms before the program ends";
+    EXPECT_FALSE(launcher->isVisible());
+    EXPECT_FALSE(launcher->TrayIcon1->Visible());
+}
+
+TEST(Startup, SecondStartShowsOneBoxAndMakesNoLauncher) {
+    Boxes().Clear();
+    platform::SingleInstanceLock first(QStringLiteral("melvoyoxi"));
+    ASSERT_FALSE(first.AlreadyExists());
+    melvop = nullptr;
+    bool launcherSeen = false;
+    Boxes().onBox = [&](const platform::MessageBoxRecord&) { launcherSeen = melvop != nullptr; };
+    EXPECT_EQ(launcher::RunMelvogames(*platform::Application::Instance()), 0);
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    const auto& box = Boxes().boxes[0];
+    EXPECT_EQ(box.title, QStringLiteral("Melvo游戏集V1.21提示！"));
+    EXPECT_EQ(box.text, QStringLiteral("＝Melvo＝提示！\r\r你好粗心呀，这个程序已经启动啦！\r\r (注：查看"
+                                       "Windows系统托盘淡绿水晶图标!\r  单击鼠标左键即可打开或关闭主菜单!)"));
+    EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
+    EXPECT_FALSE(launcherSeen);
+    EXPECT_EQ(melvop, nullptr);
+}
+
+TEST(Startup, TheLockIsFreedWithItsHolder) {
+    {
+        platform::SingleInstanceLock first(QStringLiteral("melvo-lock-test"));
+        EXPECT_FALSE(first.AlreadyExists());
+        platform::SingleInstanceLock second(QStringLiteral("melvo-lock-test"));
+        EXPECT_TRUE(second.AlreadyExists());
+    }
+    platform::SingleInstanceLock again(QStringLiteral("melvo-lock-test"));
+    EXPECT_FALSE(again.AlreadyExists());
+}
+
+class Throwing : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("something broke");
+        return QObject::event(event);
+    }
+};
+
+TEST(Application, AnExceptionEscapingAHandlerIsShownWithTheApplicationTitle) {
+    Boxes().Clear();
+    auto* app = platform::Application::Instance();
+    app->SetTitle(QStringLiteral("Melvo游戏集v1.21"));
+    Throwing target;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&target, &event);
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("something broke"));
+    EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("Melvo游戏集v1.21"));
+    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+}
+
+TEST(Application, MinimizeHidesEveryWindowAndRestoreBringsBackThoseOnly) {
+    QWidget shown, hidden;
+    shown.show();
+    auto* app = platform::Application::Instance();
+    int minimizes = 0, restores = 0;
+    app->OnMinimize = [&] { ++minimizes; };
+    app->OnRestore = [&] { ++restores; };
+    app->Minimize();
+    EXPECT_FALSE(shown.isVisible());
+    app->Restore();
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_FALSE(hidden.isVisible());
+    app->Restore(); // not minimised: nothing happens
+    EXPECT_EQ(minimizes, 1);
+    EXPECT_EQ(restores, 1);
+    app->OnMinimize = nullptr;
+    app->OnRestore = nullptr;
+}
+
+TEST(Launcher, CompanionIsLookedForBesideTheExecutable) {
+    EXPECT_TRUE(Tmelvop::CompanionPath().endsWith(QStringLiteral("/Orvane&Zizor")));
+    EXPECT_TRUE(Tmelvop::CompanionPath().startsWith(QCoreApplication::applicationDirPath()));
+}
+
+} // namespace

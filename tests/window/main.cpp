@@ -1,0 +1,77 @@
+#include "WindowTest.h"
+
+#include "platform/Application.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+MessageBoxLog& Boxes() {
+    static MessageBoxLog log;
+    return log;
+}
+
+void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs) {
+    auto* poll = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, action, waited, timeoutMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        *waited += 10;
+        if (modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        } else if (*waited > timeoutMs) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "no modal window appeared";
+        }
+    });
+    poll->start(10);
+}
+
+void ProcessEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QRgb PixelAt(QWidget* widget, int x, int y) {
+    return widget->grab().toImage().pixel(x, y);
+}
+
+void SaveShot(QWidget* widget, const char* name) {
+    const QString folder = qEnvironmentVariable("MELVO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(folder + QLatin1Char('/') + QString::fromUtf8(name) + ".png");
+}
+
+int main(int argc, char** argv) {
+    // A 1024 x 768 offscreen screen, and a private runtime folder even when run as root.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MELVO_TEST_SCREEN_CONFIG);
+    QByteArray runtime = QDir::tempPath().toUtf8() + "/melvo-window-tests-XXXXXX";
+    if (!mkdtemp(runtime.data()))
+        throw std::runtime_error("cannot make a runtime folder");
+    qputenv("XDG_RUNTIME_DIR", runtime);
+
+    platform::Application app(argc, argv);
+    platform::SetMessageBoxResponder([](const platform::MessageBoxRecord& box) {
+        Boxes().boxes.push_back(box);
+        if (Boxes().onBox)
+            Boxes().onBox(box);
+        return Boxes().answer;
+    });
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    QDir(QString::fromUtf8(runtime)).removeRecursively();
+    return result;
+}
