@@ -66,11 +66,15 @@ TEST_F(AboutWindow, LayoutMatchesTheFormTable) {
         EXPECT_EQ(row.label->pos(), row.bounds.topLeft());
         EXPECT_EQ(row.label->height(), row.bounds.height());
         EXPECT_GE(row.label->width(), row.bounds.width());
-        EXPECT_GE(row.label->width(), row.label->sizeHint().width()) << "text is not cut off";
+        if (!row.label->wordWrap()) {
+            EXPECT_GE(row.label->width(), row.label->sizeHint().width()) << "text is not cut off";
+        }
         EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
         EXPECT_EQ(row.label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
     EXPECT_TRUE(about->Label1->wordWrap());
+    EXPECT_EQ(about->Label1->size(), QSize(220, 62));
+    EXPECT_LE(about->Label1->heightForWidth(220), 62) << "the motto wraps inside its area";
     EXPECT_TRUE(about->MarkLabel->text().endsWith(QStringLiteral(" 2001")));
     EXPECT_EQ(QFontInfo(about->Label2->font()).family(), QStringLiteral("AR PL UKai CN"));
     EXPECT_EQ(QFontInfo(about->Label4->font()).family(), QStringLiteral("AR PL UMing CN"));
