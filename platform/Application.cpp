@@ -1,9 +1,11 @@
 #include "platform/Application.h"
 
 #include "platform/Fonts.h"
+#include "platform/Form.h"
 #include "platform/MessageBox.h"
 #include "platform/X11Window.h"
 
+#include <QDialog>
 #include <QWidget>
 
 #include <exception>
@@ -35,7 +37,9 @@ void Application::Minimize() {
     if (!minimized_)
         hiddenByMinimize_.clear();
     for (QWidget* window : topLevelWidgets()) {
-        if (window->isVisible()) {
+        // Forms and dialogs only: the tray icon's own window must stay.
+        const bool programWindow = qobject_cast<Form*>(window) || qobject_cast<QDialog*>(window);
+        if (programWindow && window->isVisible()) {
             hiddenByMinimize_.append(window);
             window->hide();
         }

@@ -225,14 +225,17 @@ TEST(Application, AnExceptionEscapingAHandlerIsShownWithTheApplicationTitle) {
 }
 
 TEST(Application, MinimizeHidesEveryWindowAndRestoreBringsBackThoseOnly) {
-    QWidget shown, hidden;
+    platform::Form shown, hidden;
+    QWidget notAForm; // e.g. the tray icon's window
     shown.show();
+    notAForm.show();
     auto* app = platform::Application::Instance();
     int minimizes = 0, restores = 0;
     app->OnMinimize = [&] { ++minimizes; };
     app->OnRestore = [&] { ++restores; };
     app->Minimize();
     EXPECT_FALSE(shown.isVisible());
+    EXPECT_TRUE(notAForm.isVisible());
     app->Restore();
     EXPECT_TRUE(shown.isVisible());
     EXPECT_FALSE(hidden.isVisible());

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need on Debian 12, when it is missing.
+# Usage: deps.sh [run|test]
+set -euo pipefail
+
+run_packages=(cmake g++ pkg-config qt6-base-dev libxcb1-dev libsdl2-mixer-dev
+    fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core)
+test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick openbox tint2
+    clang libclang-rt-14-dev)
+
+packages=("${run_packages[@]}")
+[ "${1:-run}" = test ] && packages+=("${test_packages[@]}")
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,529 @@
+#include "WindowTest.h"
+
+#include "points24/CardGame.h"
+#include "points24/Unit6.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr std::int64_t FixedSecond = 1'000'000'000;
+const QColor Lime(0, 255, 0);
+
+points24::Cards CardsDealtAt(std::int64_t second) {
+    points24::TwentyFourGame game;
+    game.Reseed(second);
+    for (int i = 0; i < 4; ++i)
+        game.DealCard(i);
+    return game.CardValue;
+}
+
+int Counted(int card) { return card > 10 ? 1 : card; }
+
+QImage CardPicture(int value) {
+    return QImage(QStringLiteral("DAT/%1.bmp").arg(value)).convertToFormat(QImage::Format_RGB32);
+}
+
+class Points24Window : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Boxes().Clear();
+        form = std::make_unique<TForm6>(nullptr);
+        SetSecond(FixedSecond);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ProcessEvents();
+    }
+    void TearDown() override {
+        form.reset();
+        ProcessEvents();
+    }
+
+    void SetSecond(std::int64_t second) {
+        form->Clock = [second] { return second; };
+    }
+    void Deal() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    // Real ticks would race the ones a test counts by calling Timer1Timer.
+    void StopRealTicks() { form->Timer1->SetInterval(3'600'000); }
+    const points24::Cards &Cards() const { return form->Game().CardValue; }
+    std::array<platform::Image *, 4> Images() const {
+        return {form->Image1, form->Image2, form->Image3, form->Image4};
+    }
+
+    std::unique_ptr<TForm6> form;
+};
+
+TEST_F(Points24Window, FormIsAFixedNavyDialogInTheMiddleOfTheScreen) {
+    EXPECT_EQ(form->size(), QSize(528, 326));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "single fixed border";
+    EXPECT_EQ(form->pos(), QPoint((1024 - 528) / 2, (768 - 326) / 2));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("快速算"));
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+
+    const QImage image = form->grab().toImage();
+    EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 128));
+    EXPECT_EQ(image.pixel(420, 300), qRgb(0, 0, 128)) << "between the clock and the buttons";
+
+    const QFontInfo font(form->font());
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.family(), QStringLiteral("AR PL UMing CN"));
+}
+
+TEST_F(Points24Window, StartsWithNoCardsAndTheClockStopped) {
+    EXPECT_EQ(Cards(), (points24::Cards{0, 0, 0, 0}));
+    EXPECT_EQ(form->Game().UsedSeconds, 0);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), 1000);
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(form->Edit1->text().isEmpty());
+    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间："));
+    for (platform::Image *image : Images())
+        EXPECT_FALSE(image->HasPicture());
+    EXPECT_TRUE(form->Button1->hasFocus());
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+TEST_F(Points24Window, ControlsStandWhereTheLayoutPutsThem) {
+    struct Fixed {
+        QWidget *widget;
+        QRect bounds;
+    };
+    const Fixed fixed[] = {
+        {form->Image1, {17, 9, 89, 121}},    {form->Image2, {152, 9, 89, 121}},
+        {form->Image3, {288, 9, 89, 121}},   {form->Image4, {424, 9, 89, 121}},
+        {form->Edit1, {16, 294, 319, 22}},   {form->StaticText1, {348, 294, 160, 22}},
+        {form->Button1, {436, 138, 75, 25}}, {form->Button2, {436, 172, 75, 25}},
+        {form->Button4, {436, 206, 75, 25}}, {form->Button3, {436, 241, 75, 25}},
+    };
+    for (const Fixed &row : fixed) {
+        SCOPED_TRACE(row.widget->metaObject()->className());
+        EXPECT_EQ(row.widget->parentWidget(), form.get());
+        EXPECT_EQ(row.widget->geometry(), row.bounds);
+    }
+
+    struct Caption {
+        QPushButton *button;
+        const char *text;
+    };
+    for (const Caption &row : {Caption{form->Button1, "开始"}, Caption{form->Button2, "计算"},
+                               Caption{form->Button4, "提示"}, Caption{form->Button3, "退出"}}) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.button->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(QFontInfo(row.button->font()).pixelSize(), 12);
+        EXPECT_TRUE(QFontInfo(row.button->font()).bold());
+    }
+
+    struct Text {
+        QLabel *label;
+        QRect bounds;
+        bool wordWrap;
+        const char *text;
+    };
+    const Text texts[] = {
+        {form->Label2,
+         {16, 144, 329, 13},
+         false,
+         "1.点击\"开始\"按钮，游戏开始，系统将发出4张扑克牌。"},
+        {form->Label3,
+         {16, 168, 401, 50},
+         true,
+         "2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，以最快的速度得出24（可以使用括号），"
+         "JQKA和\"王\"算做1。然后在文本框中写好表达式，接着点击\"计算\"按钮。"},
+        {form->Label4,
+         {16, 218, 399, 49},
+         true,
+         "3."
+         "这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
+         "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！"},
+        {form->Label1, {16, 270, 162, 18}, false, "在下面输入数学表达式:"},
+    };
+    for (const Text &row : texts) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(row.label->pos(), row.bounds.topLeft());
+        EXPECT_EQ(row.label->height(), row.bounds.height());
+        EXPECT_EQ(row.label->wordWrap(), row.wordWrap);
+        if (row.wordWrap) {
+            EXPECT_EQ(row.label->width(), row.bounds.width());
+        } else {
+            EXPECT_GE(row.label->width(),
+                      std::max(row.bounds.width(), row.label->sizeHint().width()))
+                << "the text is not cut off";
+        }
+        EXPECT_EQ(row.label->palette().color(QPalette::WindowText), Lime);
+        const QFontInfo font(row.label->font());
+        EXPECT_EQ(font.pixelSize(), 12);
+        EXPECT_TRUE(font.bold());
+    }
+}
+
+TEST_F(Points24Window, ClockAndExpressionBoxHaveTheirOwnLook) {
+    QLabel *clock = form->StaticText1;
+    EXPECT_EQ(clock->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(clock->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(clock->frameShadow(), QFrame::Sunken);
+    EXPECT_GT(clock->frameWidth(), 0);
+    EXPECT_EQ(QFontInfo(clock->font()).pixelSize(), 14);
+    EXPECT_TRUE(QFontInfo(clock->font()).bold());
+    EXPECT_EQ(QFontInfo(clock->font()).family(), QStringLiteral("AR PL UMing CN"));
+
+    platform::Edit *edit = form->Edit1;
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(255, 255, 225));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    EXPECT_EQ(QFontInfo(edit->font()).pixelSize(), 16);
+    EXPECT_FALSE(QFontInfo(edit->font()).bold());
+    EXPECT_NE(QFontInfo(edit->font()).family(), QStringLiteral("AR PL UMing CN"));
+    EXPECT_EQ(PixelAt(edit, 300, 11), qRgb(255, 255, 225)) << "an empty box shows its base";
+}
+
+TEST_F(Points24Window, TabWalksButtonsAndBoxInTheirOrder) {
+    form->Edit1->setText(QStringLiteral("12+3"));
+    form->Button1->setFocus();
+    ProcessEvents();
+    const QWidget *expected[] = {form->Button2, form->Edit1, form->Button3, form->Button4,
+                                 form->Button1};
+    for (const QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next);
+        if (next == form->Edit1)
+            EXPECT_TRUE(form->Edit1->selectedText().isEmpty())
+                << "taking the focus selects nothing";
+    }
+}
+
+TEST_F(Points24Window, DealShowsTheCardsOfTheSecondAndStartsTheClock) {
+    for (std::int64_t second : {FixedSecond, std::int64_t{7}, std::int64_t{1'700'000'123}}) {
+        SCOPED_TRACE(second);
+        SetSecond(second);
+        form->Edit1->setText(QStringLiteral("1+2"));
+        form->Timer1->SetEnabled(false);
+        form->Timer1Timer();
+        Deal();
+        const points24::Cards expected = CardsDealtAt(second);
+        EXPECT_EQ(Cards(), expected);
+        const auto images = Images();
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(images[i]->HasPicture());
+            EXPECT_EQ(images[i]->Picture().toImage().convertToFormat(QImage::Format_RGB32),
+                      CardPicture(expected[i]))
+                << "image " << i + 1 << " shows card " << expected[i];
+        }
+        EXPECT_EQ(form->Button1->text(), QStringLiteral("重新开始"));
+        EXPECT_TRUE(form->Edit1->text().isEmpty());
+        EXPECT_TRUE(form->Edit1->hasFocus());
+        EXPECT_TRUE(form->Timer1->Enabled());
+        EXPECT_EQ(form->Game().UsedSeconds, 0);
+        EXPECT_TRUE(Boxes().boxes.empty());
+    }
+    SaveShot(form.get(), "points24_dealt");
+}
+
+TEST_F(Points24Window, DealsInOneSecondRepeatTheCards) {
+    Deal();
+    const points24::Cards first = Cards();
+    Deal();
+    EXPECT_EQ(Cards(), first);
+}
+
+// Types into the box with real key events and gives its text.
+struct KeyCase {
+    const char *what;
+    std::function<void(platform::Edit *)> keys;
+    const char *text;
+};
+
+TEST_F(Points24Window, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
+    auto typed = [](const char *keys) {
+        return [keys](platform::Edit *edit) { QTest::keyClicks(edit, QString::fromLatin1(keys)); };
+    };
+    auto chinese = [](platform::Edit *edit) {
+        QTest::keyClicks(edit, QStringLiteral("1"));
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("中"),
+                            Qt::NoModifier);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("算2"));
+        QCoreApplication::sendEvent(edit, &composed);
+    };
+    auto editing = [](platform::Edit *edit) {
+        QTest::keyClicks(edit, QStringLiteral("1234"));
+        QTest::keyClick(edit, Qt::Key_Backspace); // 123
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClick(edit, Qt::Key_Delete); // 13
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, QStringLiteral("(")); // (13
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral(")")); // (13)
+    };
+    const KeyCase cases[] = {
+        {"digits", typed("0123456789"), "0123456789"},
+        {"operators and parentheses", typed("+-*/^()"), "+-*/^()"},
+        {"letters, blanks, points and equals", typed("a1 b2.3=4xX,%"), "1234"},
+        {"Chinese, typed or composed", chinese, "12"},
+        {"backspace, arrows and delete edit", editing, "(13)"},
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        form->Edit1->clear();
+        form->Edit1->setFocus();
+        c.keys(form->Edit1);
+        EXPECT_EQ(form->Edit1->text(), QString::fromUtf8(c.text));
+    }
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+TEST_F(Points24Window, CtrlVDoesNotPaste) {
+    QApplication::clipboard()->setText(QStringLiteral("8*3"));
+    form->Edit1->setText(QStringLiteral("1"));
+    form->Edit1->end(false);
+    form->Edit1->paste();
+    if (form->Edit1->text() != QStringLiteral("18*3"))
+        GTEST_SKIP() << "no working clipboard here";
+    form->Edit1->setText(QStringLiteral("1"));
+    form->Edit1->end(false);
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1"));
+}
+
+TEST_F(Points24Window, EnterChecksWhateverTheModifiers) {
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+        {"Alt+Enter", Qt::Key_Return, Qt::AltModifier},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Boxes().Clear();
+        form->Edit1->setText(QStringLiteral("0+0+0+0")); // no deal yet: four cards of 0
+        QTest::keyClick(form->Edit1, c.key, c.modifiers);
+        ASSERT_EQ(Boxes().boxes.size(), 1u);
+        const platform::MessageBoxRecord &box = Boxes().boxes[0];
+        EXPECT_EQ(box.text, QStringLiteral("您输入的表达式的计算结果为0!"));
+        EXPECT_EQ(box.title, QStringLiteral("错了:"));
+        EXPECT_EQ(box.style, platform::MB_ICONERROR);
+        EXPECT_EQ(box.owner, form.get());
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("0+0+0+0"));
+    }
+}
+
+TEST_F(Points24Window, EmptyTextIsReportedEvenBeforeADeal) {
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("您没有输入任何数！"));
+    EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("错误："));
+    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_EQ(Boxes().boxes[0].owner, form.get());
+}
+
+TEST_F(Points24Window, HelpNamesWhatMayBeTyped) {
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    EXPECT_EQ(Boxes().boxes[0].text,
+              QStringLiteral("Orvane软件.Melvo\r\r可以输入:\r数字( 0~9 );\r运算符 乘 * ,除  ,加 + ,"
+                             "减 - ;\r小括号 ();"));
+    EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("帮助："));
+    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(Boxes().boxes[0].owner, form.get());
+}
+
+// Every check after a deal with 3 and 8 among the cards, through a click on 计算.
+TEST_F(Points24Window, CheckTellsTheOutcomeAndStopsTheClock) {
+    std::int64_t second = 1;
+    auto holds = [](const points24::Cards &cards, int value) {
+        return std::find(cards.begin(), cards.end(), value) != cards.end();
+    };
+    while (!(holds(CardsDealtAt(second), 3) && holds(CardsDealtAt(second), 8)))
+        ++second;
+    const points24::Cards cards = CardsDealtAt(second);
+    // Some card other than the 3 and the 8, as it counts.
+    int other = 0;
+    for (int card : cards) {
+        if (card != 3 && card != 8)
+            other = Counted(card);
+    }
+    if (other == 0)
+        other = 3;    // the 3 or the 8 is dealt twice
+    int stranger = 2; // a value of no card
+    while (holds(cards, stranger) || stranger == other)
+        ++stranger;
+
+    const QString y = QString::number(other);
+    struct Case {
+        QString text;
+        const char *message;
+        const char *title;
+        unsigned style;
+    };
+    const QString wrong = QStringLiteral("您输入的表达式的计算结果为%1!").arg(11 + 2 * other);
+    const Case cases[] = {
+        {QString(), "您没有输入任何数！", "错误：", platform::MB_ICONERROR},
+        {"3*8*" + y + "/" + y, "您真行！！！继续努力！", "对了：", platform::MB_ICONINFORMATION},
+        {"(3*8)*(" + y + "/" + y + ")", "您真行！！！继续努力！", "对了：",
+         platform::MB_ICONINFORMATION},
+        {"3*8", "您输入的数至少有一个不是系统所发4张扑克中的一个", "输入错误：",
+         platform::MB_ICONERROR},
+        {"3*8*" + y + "/" + QString::number(stranger),
+         "您输入的数至少有一个不是系统所发4张扑克中的一个", "输入错误：", platform::MB_ICONERROR},
+        {"3-8+" + y + "+" + y, "您的输入有误", "输入错误:", platform::MB_ICONERROR},
+        {"3+8+" + y + "+" + y, nullptr, "错了:", platform::MB_ICONERROR},
+    };
+    SetSecond(second);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Deal();
+        ASSERT_EQ(Cards(), cards);
+        ASSERT_TRUE(form->Timer1->Enabled());
+        Boxes().Clear();
+        QTest::keyClicks(form->Edit1, c.text);
+        ASSERT_EQ(form->Edit1->text(), c.text);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        ASSERT_EQ(Boxes().boxes.size(), 1u);
+        const platform::MessageBoxRecord &box = Boxes().boxes[0];
+        EXPECT_EQ(box.text, c.message ? QString::fromUtf8(c.message) : wrong);
+        EXPECT_EQ(box.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(box.style, c.style);
+        EXPECT_EQ(box.owner, form.get());
+        EXPECT_FALSE(form->Timer1->Enabled()) << "every check stops the clock";
+        EXPECT_EQ(Cards(), cards) << "the cards stay";
+    }
+}
+
+TEST_F(Points24Window, ClockCountsFromTheDealToTheFirstCheck) {
+    StopRealTicks();
+    Deal();
+    form->Timer1Timer();
+    form->Timer1Timer();
+    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间：2秒"));
+    EXPECT_EQ(form->Game().UsedSeconds, 2);
+
+    form->Edit1->setText(QStringLiteral("1"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_FALSE(form->Timer1->Enabled()) << "a second check leaves the clock stopped";
+    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间：2秒"));
+
+    Deal();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Game().UsedSeconds, 0);
+    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间：2秒")) << "until the next tick";
+    form->Timer1Timer();
+    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间：1秒"));
+}
+
+TEST_F(Points24Window, RunningTimerAdvancesTheClock) {
+    Deal();
+    form->Timer1->SetInterval(platform::Timer::MinimumInterval);
+    QElapsedTimer waited;
+    waited.start();
+    while (form->Game().UsedSeconds < 2 && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    EXPECT_GE(form->Game().UsedSeconds, 2);
+    EXPECT_EQ(form->StaticText1->text(),
+              QStringLiteral("使用时间：%1秒").arg(form->Game().UsedSeconds));
+}
+
+// Runs the test in a folder whose DAT pictures are all unreadable.
+class BrokenPictures {
+  public:
+    BrokenPictures() : previous_(QDir::currentPath()) {
+        QDir(folder_.path()).mkdir(QStringLiteral("DAT"));
+        for (int n = 1; n <= 13; ++n) {
+            QFile file(folder_.filePath(QStringLiteral("DAT/%1.bmp").arg(n)));
+            if (file.open(QIODevice::WriteOnly))
+                file.write("BM this is no picture");
+        }
+        QDir::setCurrent(folder_.path());
+    }
+    ~BrokenPictures() { QDir::setCurrent(previous_); }
+
+  private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+TEST_F(Points24Window, UnreadablePictureStopsTheDealAtTheFirstCard) {
+    for (const bool dealtBefore : {false, true}) {
+        SCOPED_TRACE(dealtBefore ? "after a deal" : "first deal");
+        SetUp();
+        StopRealTicks();
+        points24::Cards before{0, 0, 0, 0};
+        if (dealtBefore) {
+            SetSecond(FixedSecond - 1);
+            Deal();
+            before = Cards();
+            form->Timer1Timer();
+        }
+        form->Edit1->setText(QStringLiteral("1+2"));
+        const bool clockRan = form->Timer1->Enabled();
+        std::array<QImage, 4> pictures;
+        for (int i = 0; i < 4; ++i)
+            pictures[i] = Images()[i]->Picture().toImage();
+
+        SetSecond(FixedSecond);
+        {
+            BrokenPictures broken;
+            Deal();
+        }
+        ASSERT_EQ(Boxes().boxes.size(), 1u);
+        EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
+        EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+        EXPECT_EQ(Cards()[0], CardsDealtAt(FixedSecond)[0]);
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(Cards()[i], before[i]) << "card " << i + 1 << " keeps its old value";
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Images()[i]->Picture().toImage(), pictures[i]) << "image " << i + 1;
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("1+2"));
+        EXPECT_EQ(form->Timer1->Enabled(), clockRan);
+        EXPECT_EQ(form->Game().UsedSeconds, dealtBefore ? 1 : 0);
+        EXPECT_TRUE(form->isVisible());
+        Boxes().Clear();
+    }
+}
+
+TEST_F(Points24Window, ClosingAsksToBeFreed) {
+    struct Case {
+        const char *what;
+        std::function<void(TForm6 *)> close;
+    };
+    const Case cases[] = {
+        {"退出", [](TForm6 *f) { QTest::mouseClick(f->Button3, Qt::LeftButton); }},
+        {"close box", [](TForm6 *f) { f->close(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.close(form.get());
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(form->FreeRequested());
+    }
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+} // namespace
