@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
+#include "platform/StartupTrace.h"
 #include "platform/X11Window.h"
 
 #include <QDialog>
@@ -70,6 +71,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         if (widget->isWindow())
             SkipTaskbarBeforeMap(widget);
     }
+    if (event->type() == QEvent::Paint)
+        ReportFirstPaintOnce();
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

@@ -8,6 +8,16 @@
 
 namespace platform {
 
+namespace {
+
+QColor Mix(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
+                            from.greenF() + (to.greenF() - from.greenF()) * share,
+                            from.blueF() + (to.blueF() - from.blueF()) * share);
+}
+
+} // namespace
+
 ColorButton::ColorButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
@@ -48,11 +58,14 @@ void ColorButton::paintEvent(QPaintEvent*) {
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool pressed = isDown();
 
-    // Pressed, the highlight moves toward the centre and dims, as if the button sank.
-    const QPointF highlight(face.width() * (pressed ? 0.45 : 0.3), face.height() * (pressed ? 0.45 : 0.28));
-    QRadialGradient gradient(highlight, face.width() * 0.75, highlight);
-    gradient.setColorAt(0.0, pressed ? QColor(150, 150, 150) : Qt::white);
-    gradient.setColorAt(0.55, color_.lighter(pressed ? 110 : 130));
+    // A small highlight near the top-left keeps the middle, where the caption is, in the
+    // button's colour. Pressed, it dims and moves inward, as if the button sank.
+    const QPointF highlight(face.width() * (pressed ? 0.36 : 0.28),
+                            face.height() * (pressed ? 0.34 : 0.24));
+    QRadialGradient gradient(highlight, face.width() * 0.7, highlight);
+    gradient.setColorAt(0.0, pressed ? QColor(170, 170, 170) : Qt::white);
+    gradient.setColorAt(0.3, Mix(color_, Qt::white, pressed ? 0.25 : 0.4));
+    gradient.setColorAt(0.75, color_);
     gradient.setColorAt(1.0, color_);
     painter.setPen(QPen(color_.darker(150), 1));
     painter.setBrush(gradient);

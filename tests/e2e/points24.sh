@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# "快速算" from the launcher: deal four cards, type an expression, Enter answers with a box.
+source "$(dirname "$0")/lib.sh"
+start_desktop
+start_melvogames
+wait_window "$LAUNCHER_TITLE" >/dev/null
+
+click_launcher_button 218
+game=$(wait_window '快速算')
+wait_no_window "$LAUNCHER_TITLE" 5
+read -r x y w h < <(geometry "$game")
+[ "$w $h" = "528 326" ] || fail "the game's client area is $w x $h"
+xprop -id "$game" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the game is listed in the task bar"
+
+click_at $((x + 436 + 37)) $((y + 138 + 12)) # 开始
+sleep 1.5
+shot dealt
+# Four card faces: mostly white inside each picture box.
+for left in 17 152 288 424; do
+    whites=$(convert "$SHOTS/$TEST_NAME-dealt.png" -crop "89x121+$((x + left))+$((y + 9))" \
+        -fill black +opaque white -format '%[fx:mean]' info:)
+    awk -v m="$whites" 'BEGIN { exit !(m > 0.3) }' || fail "no card picture at $left ($whites)"
+done
+
+xdotool type --delay 40 '1+2+3+4a'
+xdotool key Return
+found=""
+for title in '错了:' '输入错误：' '对了：' '输入错误:'; do
+    if wait_until 1 "[ -n \"\$(visible_window '$title')\" ]"; then found=$title; break; fi
+done
+[ -n "$found" ] || fail "no answer box after Enter"
+shot answer
+box=$(visible_window "$found")
+xdotool windowactivate --sync "$box" key --clearmodifiers Return
+wait_no_window "$found" 5
+
+click_at $((x + 436 + 37)) $((y + 241 + 12)) # 退出
+wait_no_window '快速算' 5
+wait_window "$LAUNCHER_TITLE" 5 >/dev/null
+echo "ok"
