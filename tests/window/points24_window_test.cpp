@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -118,6 +120,13 @@ TEST_F(Points24Window, ControlsStandWhereTheLayoutPutsThem) {
         EXPECT_EQ(row.widget->parentWidget(), form.get());
         EXPECT_EQ(row.widget->geometry(), row.bounds);
     }
+    QPixmap dot(2, 2);
+    dot.fill(Qt::red);
+    for (platform::Image *image : Images()) {
+        image->SetPicture(dot);
+        EXPECT_EQ(PixelAt(image, 88, 120), qRgb(255, 0, 0))
+            << "the picture is stretched to the box";
+    }
 
     struct Caption {
         QPushButton *button;
@@ -203,9 +212,10 @@ TEST_F(Points24Window, TabWalksButtonsAndBoxInTheirOrder) {
     for (const QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next);
-        if (next == form->Edit1)
+        if (next == form->Edit1) {
             EXPECT_TRUE(form->Edit1->selectedText().isEmpty())
                 << "taking the focus selects nothing";
+        }
     }
 }
 
@@ -215,7 +225,7 @@ TEST_F(Points24Window, DealShowsTheCardsOfTheSecondAndStartsTheClock) {
         SetSecond(second);
         form->Edit1->setText(QStringLiteral("1+2"));
         form->Timer1->SetEnabled(false);
-        form->Timer1Timer();
+        form->Timer1Timer(); // a count the deal must reset
         Deal();
         const points24::Cards expected = CardsDealtAt(second);
         EXPECT_EQ(Cards(), expected);
@@ -234,17 +244,17 @@ TEST_F(Points24Window, DealShowsTheCardsOfTheSecondAndStartsTheClock) {
         EXPECT_EQ(form->Game().UsedSeconds, 0);
         EXPECT_TRUE(Boxes().boxes.empty());
     }
-    SaveShot(form.get(), "points24_dealt");
 }
 
 TEST_F(Points24Window, DealsInOneSecondRepeatTheCards) {
     Deal();
+    SaveShot(form.get(), "points24_dealt");
     const points24::Cards first = Cards();
     Deal();
     EXPECT_EQ(Cards(), first);
 }
 
-// Types into the box with real key events and gives its text.
+// Key events typed into the box, and the text they leave.
 struct KeyCase {
     const char *what;
     std::function<void(platform::Edit *)> keys;
