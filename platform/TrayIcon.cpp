@@ -2,9 +2,17 @@
 
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace platform {
 
@@ -19,6 +27,97 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent), available_(Available()) {
             OnTrayLost();
     });
     availabilityPoll_.start(2000);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+TrayIcon::~TrayIcon() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+namespace {
+
+// The window the notification area embeds: Qt makes it as a top-level widget of its own.
+QWidget* EmbeddedIconWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qstrcmp(window->metaObject()->className(), "QSystemTrayIconSys") == 0)
+            return window;
+    }
+    return nullptr;
+}
+
+struct XButtonEvent {
+    bool release;
+    xcb_window_t window;
+    std::uint32_t button;
+    xcb_timestamp_t time;
+};
+
+std::uint8_t XInputOpcode() {
+    static const std::uint8_t opcode = [] {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection())
+            return std::uint8_t{0};
+        xcb_connection_t* connection = x11->connection();
+        const char name[] = "XInputExtension";
+        auto cookie = xcb_query_extension(connection, sizeof name - 1, name);
+        xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+        const std::uint8_t major = reply && reply->present ? reply->major_opcode : 0;
+        std::free(reply);
+        return major;
+    }();
+    return opcode;
+}
+
+// A button press or release from the core protocol or from the input extension, which
+// Qt asks for (its device events carry the time at byte 12, the button at 16 and the
+// window at 24).
+std::optional<XButtonEvent> ReadButtonEvent(const xcb_generic_event_t* event) {
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) {
+        const auto* core = reinterpret_cast<const xcb_button_press_event_t*>(event);
+        return XButtonEvent{type == XCB_BUTTON_RELEASE, core->event, core->detail, core->time};
+    }
+    if (type != XCB_GE_GENERIC)
+        return std::nullopt;
+    const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+    constexpr std::uint16_t XI_ButtonPress = 4;
+    constexpr std::uint16_t XI_ButtonRelease = 5;
+    if (generic->extension == 0 || generic->extension != XInputOpcode() ||
+        (generic->event_type != XI_ButtonPress && generic->event_type != XI_ButtonRelease))
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(event);
+    XButtonEvent button{generic->event_type == XI_ButtonRelease, 0, 0, 0};
+    std::memcpy(&button.time, bytes + 12, sizeof button.time);
+    std::memcpy(&button.button, bytes + 16, sizeof button.button);
+    std::memcpy(&button.window, bytes + 24, sizeof button.window);
+    return button;
+}
+
+} // namespace
+
+bool TrayIcon::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    // While a modal window runs, Qt blocks input to every other window, the icon's too, and
+    // the click must still reach the program: take the icon's button events from X here,
+    // so that Qt cannot also act on them once the modal window is gone. Each comes again
+    // from every input device that reports it, with the same time.
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const std::optional<XButtonEvent> button =
+        ReadButtonEvent(static_cast<const xcb_generic_event_t*>(message));
+    if (!button)
+        return false;
+    const QWidget* icon = EmbeddedIconWindow();
+    if (!icon || button->window != static_cast<xcb_window_t>(icon->winId()))
+        return false;
+    unsigned& taken = modalClickTimes_[button->release ? 1 : 0];
+    if (button->time == taken)
+        return true;
+    if (!QApplication::activeModalWidget() || !Visible())
+        return false;
+    taken = button->time;
+    if (button->release && button->button == 1) {
+        awaitingRelease_ = false;
+        QMetaObject::invokeMethod(this, &TrayIcon::Restore, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 bool TrayIcon::Available() { return QSystemTrayIcon::isSystemTrayAvailable(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
@@ -11,10 +12,11 @@ namespace platform {
 
 // A notification-area icon. A release of the left button over it restores the application
 // and then fires OnRestore; a double click is two releases and so two restores.
-class TrayIcon : public QObject {
+class TrayIcon : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit TrayIcon(QObject* parent = nullptr);
+    ~TrayIcon() override;
 
     void SetIcon(const QIcon& icon) { icon_.setIcon(icon); }
     void SetHint(const QString& hint) { icon_.setToolTip(hint); }
@@ -36,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
@@ -44,6 +47,8 @@ private:
     QTimer availabilityPoll_;
     bool available_ = false;
     bool awaitingRelease_ = false;
+    // Times of the last press and release on the icon taken while a modal window ran.
+    unsigned modalClickTimes_[2] = {0, 0};
 };
 
 } // namespace platform

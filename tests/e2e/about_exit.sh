@@ -14,6 +14,20 @@ read -r x y w h < <(geometry "$about")
 [ "$w $h" = "257 377" ] || fail "about window is $w x $h"
 sleep 0.5
 shot about
+
+# Dragged by its title panel with the left button; the right button does not move it.
+drag() { # button
+    xdotool mousemove --sync $((x + 60)) $((y + 20)) mousedown "$1"
+    xdotool mousemove --sync $((x + 90)) $((y + 40))
+    xdotool mousemove --sync $((x + 120)) $((y + 60)) mouseup "$1"
+    sleep 0.5
+}
+drag 3
+[ "$(geometry "$about")" = "$x $y 257 377" ] || fail "a right-button drag moved it"
+drag 1
+read -r nx ny _ _ < <(geometry "$about")
+[ "$nx $ny" = "$((x + 60)) $((y + 40))" ] || fail "dragged from $x,$y to $nx,$ny"
+x=$nx y=$ny
 click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
 wait_no_window '关于Zirel' 5
 wait_window "$LAUNCHER_TITLE" 5 >/dev/null

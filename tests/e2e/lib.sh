@@ -28,6 +28,10 @@ trap cleanup EXIT
 fail() {
     echo "FAIL [$TEST_NAME]: $*" >&2
     shot "failure" || true
+    if [ -s "$WORK/melvogames.log" ]; then
+        echo "--- melvogames said:" >&2
+        tail -n 40 "$WORK/melvogames.log" >&2
+    fi
     exit 1
 }
 

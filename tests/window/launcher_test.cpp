@@ -4,6 +4,7 @@
 #include "launcher/Startup.h"
 #include "launcher/Unit1.h"
 #include "platform/Application.h"
+#include "platform/MemoryStatus.h"
 #include "platform/SingleInstance.h"
 #include "points24/Unit6.h"
 
@@ -249,6 +250,23 @@ TEST(Application, MinimizeHidesEveryWindowAndRestoreBringsBackThoseOnly) {
 TEST(Launcher, CompanionIsLookedForBesideTheExecutable) {
     EXPECT_TRUE(Tmelvop::CompanionPath().endsWith(QStringLiteral("/Orvane&Zizor")));
     EXPECT_TRUE(Tmelvop::CompanionPath().startsWith(QCoreApplication::applicationDirPath()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MemoryStatus, LoadIsTheShareOfMemoryNotAvailable) {
+    const platform::MemoryStatus status = platform::ParseMeminfo(
+        "MemTotal:        8000000 kB\nMemFree:          100000 kB\nMemAvailable:    2000000 kB\n");
+    EXPECT_EQ(status.totalPhysicalBytes, 8000000ull * 1024);
+    EXPECT_EQ(status.loadPercent, 75u);
+    // Old kernels without MemAvailable: free + buffers + cached.
+    const platform::MemoryStatus old = platform::ParseMeminfo(
+        "MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 100 kB\nCached: 300 kB\n");
+    EXPECT_EQ(old.loadPercent, 50u);
+    EXPECT_EQ(platform::ParseMeminfo("").totalPhysicalBytes, 0u);
+    EXPECT_GT(platform::QueryMemoryStatus().totalPhysicalBytes, 0u);
 }
 
 } // namespace
