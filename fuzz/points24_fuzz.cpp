@@ -15,24 +15,24 @@
 
 namespace {
 
-void Require(bool condition, const char *what) {
+void Require(bool condition, const char* what) {
     if (!condition) {
         std::fprintf(stderr, "property violated: %s\n", what);
         std::abort();
     }
 }
 
-std::optional<std::int32_t> Evaluate(const std::string &text) {
+std::optional<std::int32_t> Evaluate(const std::string& text) {
     try {
         return points24::EvaluateExpression(text);
-    } catch (const points24::EvaluationError &) {
+    } catch (const points24::EvaluationError&) {
         return std::nullopt;
     }
 }
 
 // Cards from the first four runs of digits, so that the card check often passes and the
 // evaluation behind it gets exercised; values 0 (before a deal) to 13.
-points24::Cards CardsFromText(const std::string &text) {
+points24::Cards CardsFromText(const std::string& text) {
     points24::Cards cards{0, 0, 0, 0};
     std::size_t card = 0;
     for (std::size_t i = 0; i < text.size() && card < cards.size();) {
@@ -49,7 +49,7 @@ points24::Cards CardsFromText(const std::string &text) {
     return cards;
 }
 
-void CheckOutcome(const std::string &text) {
+void CheckOutcome(const std::string& text) {
     const auto value = Evaluate(text);
     Require(!value || *value >= 0, "an evaluation never yields a negative number");
     Require(Evaluate(text) == value, "an evaluation keeps no state");
@@ -78,7 +78,7 @@ void CheckOutcome(const std::string &text) {
 
 // For non-negative operands repeated squaring is exact while the value stays below 2^53,
 // so below 1e15 the text must be the exact power.
-void CheckPower(const std::uint8_t *data, std::size_t size) {
+void CheckPower(const std::uint8_t* data, std::size_t size) {
     if (size < 3) {
         return;
     }
@@ -87,7 +87,7 @@ void CheckPower(const std::uint8_t *data, std::size_t size) {
     std::string text;
     try {
         text = points24::PowerText(base, exponent);
-    } catch (const points24::EvaluationError &) {
+    } catch (const points24::EvaluationError&) {
         Require(exponent * std::log10(static_cast<double>(base)) > 307, "power overflow");
         return;
     }
@@ -108,8 +108,8 @@ void CheckPower(const std::uint8_t *data, std::size_t size) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    CheckOutcome(std::string(reinterpret_cast<const char *>(data), size));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CheckOutcome(std::string(reinterpret_cast<const char*>(data), size));
     CheckPower(data, size);
     return 0;
 }

@@ -27,7 +27,8 @@ struct LabelRow {
 } // namespace
 
 Tgywm::Tgywm(QWidget* owner)
-    : platform::Form(owner), PictureFile(platform::BesideExecutable(QStringLiteral("DAT\\20.bmp"))) {
+    : platform::Form(owner),
+      PictureFile(platform::BesideExecutable(QStringLiteral("DAT\\20.bmp"))) {
     setWindowTitle(QStringLiteral("关于Zirel"));
     SetBorderless();
     // The client area is 253 x 373 inside a two-pixel frame in the window colour.
@@ -77,8 +78,8 @@ void Tgywm::BuildControls() {
     const platform::LabelStyle song12(platform::WindowsFont(QStringLiteral("宋体"), 12), Blue);
     platform::LabelStyle kai16(platform::WindowsFont(QStringLiteral("楷体_GB2312"), 16), Blue);
     kai16.background = PanelGreen;
-    Label2 = platform::MakeLabel(Panel3, {110, 26, 120, 16}, QStringLiteral("Melvo游戏集V1.21"),
-                                 kai16);
+    Label2 =
+        platform::MakeLabel(Panel3, {110, 26, 120, 16}, QStringLiteral("Melvo游戏集V1.21"), kai16);
 
     const LabelRow rows[] = {
         {&Tgywm::Label4, {139, 55, 48, 12}, "简体中文"},
@@ -89,7 +90,8 @@ void Tgywm::BuildControls() {
         {&Tgywm::Label7, {33, 250, 60, 12}, "已经使用："},
     };
     for (const LabelRow& row : rows)
-        this->*row.label = platform::MakeLabel(Panel3, row.bounds, QString::fromUtf8(row.text), song12);
+        this->*row.label =
+            platform::MakeLabel(Panel3, row.bounds, QString::fromUtf8(row.text), song12);
 
     platform::LabelStyle motto = song12;
     motto.wordWrap = true;

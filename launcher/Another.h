@@ -10,7 +10,7 @@
 // memory figures; dragged by its title panel, closed by the bar at its bottom.
 class Tgywm : public platform::Form {
     Q_OBJECT
-public:
+  public:
     explicit Tgywm(QWidget* owner);
 
     platform::Panel* Panel1;
@@ -37,11 +37,11 @@ public:
     void Panel4MouseDown(QMouseEvent* event);
     void Panel4MouseUp(QMouseEvent* event);
 
-protected:
+  protected:
     void FormClose(platform::CloseAction& action) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void BuildControls();
 
     bool shown_ = false;

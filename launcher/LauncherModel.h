@@ -27,7 +27,7 @@ enum class LauncherState { Shown, Away, Covered };
 enum class ToggleEffect { None, Place, MinimizeApplication };
 
 class LauncherPresence {
-public:
+  public:
     // The tray toggle. Without a notification area the strip is never put away: there
     // would be nothing left to bring it back with.
     ToggleEffect Toggle(bool trayAvailable);
@@ -43,7 +43,7 @@ public:
     bool ApplicationMinimized() const { return minimized_; }
     LauncherState State() const;
 
-private:
+  private:
     bool InTray_ = false;
     bool minimized_ = false;
     bool covered_ = false;

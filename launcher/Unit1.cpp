@@ -78,7 +78,8 @@ void Tmelvop::BuildControls() {
         button->SetColor(Qt::black);
         button->setFont(platform::WindowsFont(QStringLiteral("宋体"), 12));
         button->SetFontColor(QColor(0, 255, 0));
-        connect(button, &QAbstractButton::clicked, this, [this, click = row.click] { (this->*click)(); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, click = row.click] { (this->*click)(); });
         this->*row.button = button;
     }
 

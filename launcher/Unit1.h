@@ -13,7 +13,7 @@
 // and the tray icon that puts it away and brings it back.
 class Tmelvop : public platform::Form {
     Q_OBJECT
-public:
+  public:
     Tmelvop();
     ~Tmelvop() override;
 
@@ -48,10 +48,10 @@ public:
 
     static QString CompanionPath();
 
-protected:
+  protected:
     void FormClose(platform::CloseAction& action) override;
 
-private:
+  private:
     void BuildControls();
     // Hides the launcher, shows the window modally, destroys it; shows the launcher again
     // unless the window does that itself.

@@ -24,11 +24,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     InstallFontSubstitutions();
 }
 
-Application* Application::Instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
-
-void Application::SetTitle(const QString& title) {
-    title_ = title;
+Application* Application::Instance() {
+    return qobject_cast<Application*>(QCoreApplication::instance());
 }
+
+void Application::SetTitle(const QString& title) { title_ = title; }
 
 void Application::ShowException(const QString& message) {
     MessageBox(activeWindow(), message, title_, MB_ICONERROR);

@@ -12,7 +12,7 @@ namespace platform {
 // handler, and minimise/restore of all its windows at once.
 class Application : public QApplication {
     Q_OBJECT
-public:
+  public:
     // Prefer X11 (through XWayland on a Wayland session): only there can a program place
     // its windows and keep them on top. Call before constructing the application.
     static void PreferX11();
@@ -41,7 +41,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
+  private:
     QString title_;
     bool toolStyle_ = false;
     bool minimized_ = false;

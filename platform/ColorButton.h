@@ -10,20 +10,20 @@ namespace platform {
 // clicks it; other buttons do nothing.
 class ColorButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit ColorButton(QWidget* parent = nullptr);
 
     void SetColor(const QColor& color);
     QColor Color() const { return color_; }
     void SetFontColor(const QColor& color);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QColor color_ = Qt::black;
     QColor fontColor_ = Qt::black;
 };

@@ -29,7 +29,7 @@ void SetLabelText(QLabel* label, const QString& text, bool autoSize);
 // A picture box: shows a picture stretched to its bounds, or sized to the picture.
 class Image : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit Image(QWidget* parent = nullptr);
 
     void SetStretch(bool on) { stretch_ = on; }
@@ -42,11 +42,11 @@ public:
 
     std::function<void()> OnClick;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
     bool stretch_ = false;
     bool autoSize_ = false;
@@ -57,7 +57,7 @@ private:
 // to 0 discards it). Keys that type no character (arrows, Delete) only reach OnKeyDown.
 class Edit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit Edit(QWidget* parent = nullptr);
 
     std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
@@ -69,7 +69,7 @@ public:
     // The classic key code: 13 for either Enter key, 8 for Backspace, else Qt's code.
     static int KeyCode(const QKeyEvent* event);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

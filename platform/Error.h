@@ -8,7 +8,7 @@ namespace platform {
 // An error the platform raises with a user-facing text (e.g. a picture that cannot be
 // loaded). Escaping a handler, it is shown in the application's error box.
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

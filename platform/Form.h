@@ -11,7 +11,7 @@ enum class CloseAction { None, Hide, Free, Minimize };
 // A top-level window of the program: modal show, owner, close action, stay on top.
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The owner's windows stay beneath this one; nullptr for a window of its own.
     explicit Form(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
     ~Form() override;
@@ -34,12 +34,12 @@ public:
     // Whether the last close asked for the window to be freed.
     bool FreeRequested() const { return freeRequested_; }
 
-protected:
+  protected:
     // The close handler: may change the action; None keeps the window open.
     virtual void FormClose(CloseAction& action);
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QEventLoop* modalLoop_ = nullptr;
     bool mainForm_ = false;
     bool freeRequested_ = false;

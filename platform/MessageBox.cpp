@@ -31,9 +31,7 @@ QMessageBox::Icon IconOf(unsigned style) {
 
 } // namespace
 
-void SetMessageBoxResponder(MessageBoxResponder responder) {
-    Responder() = std::move(responder);
-}
+void SetMessageBoxResponder(MessageBoxResponder responder) { Responder() = std::move(responder); }
 
 int MessageBox(QWidget* owner, const QString& text, const QString& title, unsigned style) {
     if (Responder())

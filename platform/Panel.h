@@ -17,7 +17,7 @@ enum class Bevel { None, Lowered, Raised };
 // press to release, so the release comes to it even outside its bounds.
 class Panel : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Panel(QWidget* parent = nullptr);
 
     void SetColor(const QColor& color);
@@ -34,12 +34,12 @@ public:
     std::function<void(QMouseEvent* event)> OnMouseDown;
     std::function<void(QMouseEvent* event)> OnMouseUp;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QColor color_ = Qt::lightGray;
     QColor fontColor_ = Qt::black;
     QString caption_;

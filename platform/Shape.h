@@ -12,7 +12,7 @@ namespace platform {
 // mouse releases of any button.
 class Shape : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Shape(QWidget* parent = nullptr);
 
     void SetPen(const QPen& pen);
@@ -20,12 +20,12 @@ public:
 
     std::function<void(Qt::MouseButton button, QPoint position)> OnMouseUp;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPen pen_{Qt::black, 1};
     QBrush brush_{Qt::white};
 };

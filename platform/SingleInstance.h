@@ -7,7 +7,7 @@ namespace platform {
 // A named lock per user session. The first taker holds it; a later one learns that it
 // already exists. The kernel frees it when the holder's process ends, however it ends.
 class SingleInstanceLock {
-public:
+  public:
     explicit SingleInstanceLock(const QString& name);
     ~SingleInstanceLock();
     SingleInstanceLock(const SingleInstanceLock&) = delete;
@@ -19,7 +19,7 @@ public:
     // Where the lock files live: the user's private runtime folder.
     static QString LockFolder();
 
-private:
+  private:
     int fd_ = -1;
     bool alreadyExists_ = false;
 };

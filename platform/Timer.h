@@ -10,7 +10,7 @@ namespace platform {
 // A window timer: ticks on the UI thread while enabled, never overlapping.
 class Timer : public QObject {
     Q_OBJECT
-public:
+  public:
     // Shorter requests tick at this interval, the classic desktop timer resolution.
     static constexpr int MinimumInterval = 15;
 
@@ -24,7 +24,7 @@ public:
     int Tag = 0;
     std::function<void()> OnTimer;
 
-private:
+  private:
     void Apply();
 
     QTimer timer_;

@@ -14,7 +14,7 @@ namespace platform {
 // and then fires OnRestore; a double click is two releases and so two restores.
 class TrayIcon : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
-public:
+  public:
     explicit TrayIcon(QObject* parent = nullptr);
     ~TrayIcon() override;
 
@@ -36,11 +36,11 @@ public:
     // The notification area went away while the icon was in it.
     std::function<void()> OnTrayLost;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-private:
+  private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
 
     QSystemTrayIcon icon_;

@@ -16,13 +16,13 @@ namespace {
 // Follows the mouse by hand where the window manager cannot move windows (or there is
 // none); removes itself when the button is released.
 class ManualDrag : public QObject {
-public:
+  public:
     ManualDrag(QWidget* window, QWidget* control, QPointF pressGlobal)
         : QObject(control), window_(window), grabOffset_(pressGlobal - window->pos()) {
         control->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::MouseMove) {
             const auto* move = static_cast<QMouseEvent*>(event);
@@ -34,7 +34,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QWidget* window_;
     QPointF grabOffset_;
 };
@@ -47,18 +47,16 @@ bool SystemMoveWorks() {
 
 // The top part of a snapshot, drawn at the bottom of the shrinking window.
 class SlideSnapshot : public QWidget {
-public:
+  public:
     SlideSnapshot(const QPixmap& picture, Qt::WindowFlags flags)
         : QWidget(nullptr, flags), picture_(picture) {
         setAttribute(Qt::WA_TranslucentBackground, false);
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).drawPixmap(0, 0, picture_);
-    }
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
 
-private:
+  private:
     QPixmap picture_;
 };
 
@@ -76,9 +74,9 @@ void SlideHideDownward(QWidget* window, int milliseconds) {
         return;
     }
     const QRect start = window->frameGeometry();
-    SlideSnapshot slide(window->grab(),
-                        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                            Qt::WindowDoesNotAcceptFocus);
+    SlideSnapshot slide(window->grab(), Qt::Tool | Qt::FramelessWindowHint |
+                                            Qt::WindowStaysOnTopHint |
+                                            Qt::WindowDoesNotAcceptFocus);
     slide.setGeometry(start);
     slide.show();
     window->hide();

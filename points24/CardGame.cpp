@@ -6,14 +6,14 @@
 
 namespace points24 {
 
-std::int32_t DrawCardValue(core::Random &generator) { return generator.next() % 13 + 1; }
+std::int32_t DrawCardValue(core::Random& generator) { return generator.next() % 13 + 1; }
 
-bool NumbersMatchCards(std::string text, const Cards &CardValue) {
+bool NumbersMatchCards(std::string text, const Cards& CardValue) {
     std::erase(text, '(');
     std::erase(text, ')');
 
     Cards numbers{};
-    for (auto &number : numbers) {
+    for (auto& number : numbers) {
         const int p = FirstOperatorPos(text);
         const auto value = StrictToInt(SubText(text, 1, p - 1));
         if (!value) {
@@ -24,7 +24,7 @@ bool NumbersMatchCards(std::string text, const Cards &CardValue) {
     }
 
     Cards counted = CardValue;
-    for (auto &card : counted) {
+    for (auto& card : counted) {
         if (card > 10) {
             card = 1;
         }
@@ -34,7 +34,7 @@ bool NumbersMatchCards(std::string text, const Cards &CardValue) {
     });
 }
 
-CheckOutcome CheckAnswer(const std::string &text, const Cards &CardValue) {
+CheckOutcome CheckAnswer(const std::string& text, const Cards& CardValue) {
     if (text.empty()) {
         return {"您没有输入任何数！", "错误：", MessageIcon::Error};
     }
@@ -45,7 +45,7 @@ CheckOutcome CheckAnswer(const std::string &text, const Cards &CardValue) {
     std::int32_t value = 0;
     try {
         value = EvaluateExpression(text);
-    } catch (const EvaluationError &) {
+    } catch (const EvaluationError&) {
         return {"您的输入有误", "输入错误:", MessageIcon::Error};
     }
     if (value == 24) {
@@ -66,7 +66,7 @@ void TwentyFourGame::Reseed(std::int64_t secondsSinceEpoch) {
 }
 
 std::int32_t TwentyFourGame::DealCard(int index) {
-    auto &card = CardValue.at(static_cast<std::size_t>(index));
+    auto& card = CardValue.at(static_cast<std::size_t>(index));
     card = DrawCardValue(generator_);
     return card;
 }

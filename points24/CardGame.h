@@ -39,7 +39,7 @@ std::string CardPicturePath(std::int32_t value);
 
 // The state one game window holds for its lifetime.
 class TwentyFourGame {
-public:
+  public:
     Cards CardValue{0, 0, 0, 0};
     std::int32_t UsedSeconds = 0;
 
@@ -50,7 +50,7 @@ public:
     // One clock tick; returns the clock text to show.
     std::string Tick();
 
-private:
+  private:
     core::Random generator_;
 };
 

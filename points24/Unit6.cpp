@@ -61,20 +61,28 @@ void TForm6::BuildControls() {
     }
 
     const LabelRow labels[] = {
-        {&TForm6::Label2, {16, 144, 329, 13}, false,
+        {&TForm6::Label2,
+         {16, 144, 329, 13},
+         false,
          "1.点击\"开始\"按钮，游戏开始，系统将发出4张扑克牌。"},
-        {&TForm6::Label3, {16, 168, 401, 50}, true,
+        {&TForm6::Label3,
+         {16, 168, 401, 50},
+         true,
          "2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，以最快的速度得出24（可以使用括号），"
          "JQKA和\"王\"算做1。然后在文本框中写好表达式，接着点击\"计算\"按钮。"},
-        {&TForm6::Label4, {16, 218, 399, 49}, true,
-         "3.这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
+        {&TForm6::Label4,
+         {16, 218, 399, 49},
+         true,
+         "3."
+         "这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
          "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！"},
         {&TForm6::Label1, {16, 270, 162, 18}, false, "在下面输入数学表达式:"},
     };
     for (const LabelRow& row : labels) {
         platform::LabelStyle style(font(), Lime);
         style.wordWrap = row.wordWrap;
-        this->*row.label = platform::MakeLabel(this, row.bounds, QString::fromUtf8(row.text), style);
+        this->*row.label =
+            platform::MakeLabel(this, row.bounds, QString::fromUtf8(row.text), style);
     }
 
     Edit1 = new platform::Edit(this);
@@ -88,7 +96,8 @@ void TForm6::BuildControls() {
 
     platform::LabelStyle clock(platform::WindowsFont(QStringLiteral("宋体"), 14, true), Yellow);
     clock.alignment = Qt::AlignCenter;
-    StaticText1 = platform::MakeLabel(this, {348, 294, 160, 22}, QStringLiteral("使用时间："), clock);
+    StaticText1 =
+        platform::MakeLabel(this, {348, 294, 160, 22}, QStringLiteral("使用时间："), clock);
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     const ButtonRow buttons[] = {
@@ -102,7 +111,8 @@ void TForm6::BuildControls() {
         button->setGeometry(436, row.top, 75, 25);
         button->setPalette(QApplication::palette());
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, click = row.click] { (this->*click)(); });
+        connect(button, &QPushButton::clicked, this,
+                [this, click = row.click] { (this->*click)(); });
         this->*row.button = button;
     }
     // Tab order: 开始, 计算, the expression box, 退出, 提示.
@@ -155,6 +165,8 @@ void TForm6::Edit1KeyPress(char16_t& key) {
         key = 0;
 }
 
-void TForm6::Timer1Timer() { platform::SetLabelText(StaticText1, platform::Q(game_.Tick()), false); }
+void TForm6::Timer1Timer() {
+    platform::SetLabelText(StaticText1, platform::Q(game_.Tick()), false);
+}
 
 void TForm6::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

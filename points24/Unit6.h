@@ -15,7 +15,7 @@
 // The 24-point game window: four dealt cards, an expression box, and the check.
 class TForm6 : public platform::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm6(QWidget* owner);
 
     platform::Image* Image1;
@@ -46,10 +46,10 @@ public:
     // Seconds since the epoch; the deal seeds its generator with it.
     std::function<std::int64_t()> Clock;
 
-protected:
+  protected:
     void FormClose(platform::CloseAction& action) override;
 
-private:
+  private:
     void BuildControls();
     std::array<platform::Image*, 4> Images() const { return {Image1, Image2, Image3, Image4}; }
 

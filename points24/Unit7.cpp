@@ -12,20 +12,20 @@ namespace {
 // Stands for an absent "*" or "/" while multiplications and divisions are rewritten.
 constexpr int AbsentMulDivPos = 2000;
 
-int Length(const std::string &text) { return static_cast<int>(text.size()); }
+int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
 // 1-based position of the first / last occurrence of c, 0 if none.
-int FirstPos(const std::string &text, char c) {
+int FirstPos(const std::string& text, char c) {
     const auto i = text.find(c);
     return i == std::string::npos ? 0 : static_cast<int>(i) + 1;
 }
 
-int LastPos(const std::string &text, char c) {
+int LastPos(const std::string& text, char c) {
     const auto i = text.rfind(c);
     return i == std::string::npos ? 0 : static_cast<int>(i) + 1;
 }
 
-std::int32_t Operand(const std::string &text) {
+std::int32_t Operand(const std::string& text) {
     const auto value = StrictToInt(text);
     if (!value) {
         throw EvaluationError("not a number: \"" + text + "\"");
@@ -55,7 +55,7 @@ std::int32_t Divide(std::int32_t a, std::int32_t b) {
 }
 
 // Replaces the operator at position k and its two operands by compute(lhs, rhs).
-template <class Compute> std::string Rewrite(const std::string &text, int k, Compute compute) {
+template <class Compute> std::string Rewrite(const std::string& text, int k, Compute compute) {
     const int b = LastOperatorPos(SubText(text, 1, k - 1));
     const std::string prefix = SubText(text, 1, b);
     const std::string lhs = SubText(text, b + 1, k - 1);
@@ -98,7 +98,7 @@ std::string PowerValueText(double value) {
 
 } // namespace
 
-std::string SubText(const std::string &text, int from, int to) {
+std::string SubText(const std::string& text, int from, int to) {
     from = std::max(from, 1);
     to = std::min(to, Length(text));
     if (from > to) {
@@ -107,7 +107,7 @@ std::string SubText(const std::string &text, int from, int to) {
     return text.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
-std::optional<std::int32_t> StrictToInt(const std::string &text) {
+std::optional<std::int32_t> StrictToInt(const std::string& text) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos) {
         return std::nullopt;
@@ -176,7 +176,7 @@ std::string PowerText(std::int32_t base, std::int32_t exponent) {
 
 std::int32_t EvaluateFlat(std::string text) {
     for (int k = FirstPos(text, '^'); k != 0; k = FirstPos(text, '^')) {
-        text = Rewrite(text, k, [](const std::string &lhs, const std::string &rhs) {
+        text = Rewrite(text, k, [](const std::string& lhs, const std::string& rhs) {
             return PowerText(Operand(lhs), Operand(rhs));
         });
     }
@@ -191,7 +191,7 @@ std::int32_t EvaluateFlat(std::string text) {
         }
         const bool divide = d < m;
         text =
-            Rewrite(text, std::min(m, d), [divide](const std::string &lhs, const std::string &rhs) {
+            Rewrite(text, std::min(m, d), [divide](const std::string& lhs, const std::string& rhs) {
                 const std::int32_t a = Operand(lhs);
                 const std::int32_t b = Operand(rhs);
                 return std::to_string(divide ? Divide(a, b) : WrapMul(a, b));
@@ -207,7 +207,7 @@ std::int32_t EvaluateFlat(std::string text) {
     char op = FirstOperatorChar(text);
     for (;;) {
         std::int32_t v = 0;
-        text = Rewrite(text, f, [op, &v](const std::string &lhs, const std::string &rhs) {
+        text = Rewrite(text, f, [op, &v](const std::string& lhs, const std::string& rhs) {
             const std::int32_t a = Operand(lhs);
             const std::int32_t b = Operand(rhs);
             v = op == '+' ? WrapAdd(a, b) : WrapSub(a, b);

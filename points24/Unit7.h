@@ -27,7 +27,7 @@ int FirstOperatorPos(std::string text);
 char FirstOperatorChar(std::string text);
 
 // Optional leading blanks, then decimal digits only, within the signed 32-bit range.
-std::optional<std::int32_t> StrictToInt(const std::string &text);
+std::optional<std::int32_t> StrictToInt(const std::string& text);
 
 // base ^ exponent as the evaluator writes it back: computed in floating point by repeated
 // squaring, whole values below 1e15 as plain digits, larger ones in exponent form ("1E15").
@@ -36,6 +36,6 @@ std::optional<std::int32_t> StrictToInt(const std::string &text);
 std::string PowerText(std::int32_t base, std::int32_t exponent);
 
 // text[from .. to], positions from 1, clamped to what exists.
-std::string SubText(const std::string &text, int from, int to);
+std::string SubText(const std::string& text, int from, int to);
 
 } // namespace points24

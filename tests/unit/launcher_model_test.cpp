@@ -14,8 +14,8 @@ TEST(Placement, StripGoesToTheBottomRightCornerAboveATaskBar) {
     struct Case {
         int screenWidth, screenHeight, x, y;
     };
-    for (const Case& c : {Case{1024, 768, 909, 321}, Case{1920, 1080, 1805, 633},
-                          Case{800, 600, 685, 153}}) {
+    for (const Case& c :
+         {Case{1024, 768, 909, 321}, Case{1920, 1080, 1805, 633}, Case{800, 600, 685, 153}}) {
         const launcher::Corner corner =
             launcher::PlacementCorner(c.screenWidth, c.screenHeight, 115, 419);
         EXPECT_EQ(corner.x, c.x) << c.screenWidth;
@@ -28,10 +28,10 @@ TEST(MemoryTexts, WholeMegabytesRoundedDownAndLoadInPercent) {
         std::uint64_t bytes;
         const char* text;
     };
-    for (const Case& c : {Case{511ull << 20, "511 MB"}, Case{(512ull << 20) - 1, "511 MB"},
-                          Case{0, "0 MB"},
-                          // Today's machines: no 32-bit cap at 4095 MB.
-                          Case{16ull << 30, "16384 MB"}, Case{(4ull << 30) + (1 << 20), "4097 MB"}})
+    for (const Case& c :
+         {Case{511ull << 20, "511 MB"}, Case{(512ull << 20) - 1, "511 MB"}, Case{0, "0 MB"},
+          // Today's machines: no 32-bit cap at 4095 MB.
+          Case{16ull << 30, "16384 MB"}, Case{(4ull << 30) + (1 << 20), "4097 MB"}})
         EXPECT_EQ(launcher::PhysMemText(c.bytes), c.text);
     EXPECT_EQ(launcher::MemoryLoadText(63), "63 %");
     EXPECT_EQ(launcher::MemoryLoadText(0), "0 %");

@@ -59,7 +59,7 @@ TEST(Points24Cards, CheckAnswer) {
         {{8, 1, 2, 3}, "8/(2-2)+1", BadInput, "输入错误:", MessageIcon::Error},
         {{2, 3, 1, 8}, "2+3+1+8)", BadInput, "输入错误:", MessageIcon::Error},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\" with cards " + std::to_string(c.cards[0]) + " " +
                      std::to_string(c.cards[1]) + " " + std::to_string(c.cards[2]) + " " +
                      std::to_string(c.cards[3]));
@@ -86,13 +86,13 @@ TEST(Points24Cards, NumbersMatchCards) {
         {{13, 13, 13, 13}, "1+1+1+1", true}, {{13, 13, 13, 13}, "13+1+1+1", false},
         {{10, 2, 2, 2}, "10+2+2+2", true},   {{10, 2, 2, 2}, "1+2+2+2", false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\"");
         EXPECT_EQ(points24::NumbersMatchCards(c.text, c.cards), c.matches);
     }
 }
 
-Cards DealFour(TwentyFourGame &game) {
+Cards DealFour(TwentyFourGame& game) {
     for (int i = 0; i < 4; ++i) {
         game.DealCard(i);
     }

@@ -17,8 +17,8 @@ struct ExpressionCase {
     std::optional<std::int32_t> expected; // nullopt: the evaluation fails
 };
 
-void ExpectEvaluates(const std::vector<ExpressionCase> &cases) {
-    for (const auto &c : cases) {
+void ExpectEvaluates(const std::vector<ExpressionCase>& cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE("expression \"" + c.text + "\"");
         if (c.expected) {
             EXPECT_EQ(EvaluateExpression(c.text), *c.expected);
@@ -129,7 +129,7 @@ TEST(Points24Evaluator, OperatorPositions) {
         {Blanks(199) + "*", 200, 200, '*'},
         {Blanks(300) + "/1", 301, 200, '/'},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\"");
         EXPECT_EQ(points24::LastOperatorPos(c.text), c.last);
         EXPECT_EQ(points24::FirstOperatorPos(c.text), c.first);
@@ -149,7 +149,7 @@ TEST(Points24Evaluator, SubTextIsClamped) {
         {"abc", 0, 2, "ab"},  {"abc", -5, 1, "a"},   {"abc", 3, 2, ""},    {"abc", 1, 0, ""},
         {"", 1, 1, ""},       {"abc", 200, 199, ""},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\" from " + std::to_string(c.from) + " to " +
                      std::to_string(c.to));
         EXPECT_EQ(points24::SubText(c.text, c.from, c.to), c.expected);
@@ -179,7 +179,7 @@ TEST(Points24Evaluator, StrictToInt) {
         {"1E15", std::nullopt},
         {std::string("1\0", 2), std::nullopt},
     };
-    for (const auto &[text, expected] : cases) {
+    for (const auto& [text, expected] : cases) {
         SCOPED_TRACE("text \"" + text + "\"");
         EXPECT_EQ(points24::StrictToInt(text), expected);
     }
@@ -210,7 +210,7 @@ TEST(Points24Evaluator, PowerText) {
         {2, -20, "9.5367431640625E-7"},
         {1, -2147483647 - 1, "1"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.base) + "^" + std::to_string(c.exponent));
         EXPECT_EQ(points24::PowerText(c.base, c.exponent), c.expected);
     }

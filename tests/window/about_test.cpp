@@ -17,7 +17,7 @@
 namespace {
 
 class AboutWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Boxes().Clear();
         about = std::make_unique<Tgywm>(nullptr);
@@ -56,7 +56,8 @@ TEST_F(AboutWindow, LayoutMatchesTheFormTable) {
         {about->Label3, {123, 106, 84, 12}, "Orvane软件·Melvo"},
         {about->Label6, {32, 229, 84, 12}, "本机物理内存："},
         {about->Label7, {33, 250, 60, 12}, "已经使用："},
-        {about->Label1, {15, 150, 220, 62},
+        {about->Label1,
+         {15, 150, 220, 62},
          "    尽管有一种境界永远不能达到，因为这个世界有太多的偶然，太多的无奈，太多的不理解......"
          "但我相信有了真诚，梦想将不再遥远！"},
     };
@@ -99,7 +100,8 @@ TEST_F(AboutWindow, ShowLoadsThePictureAndTheMemoryFigures) {
     const platform::MemoryStatus status = platform::QueryMemoryStatus();
     EXPECT_EQ(about->PhysMem->text(),
               QString::number(status.totalPhysicalBytes >> 20) + QStringLiteral(" MB"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3} %$")).match(about->mm->text()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d{1,3} %$")).match(about->mm->text()).hasMatch())
         << about->mm->text().toStdString();
     EXPECT_EQ(about->PhysMem->pos(), QPoint(160, 229));
     EXPECT_GT(about->PhysMem->width(), 20) << "sizes itself to its text";
@@ -137,7 +139,8 @@ TEST_F(AboutWindow, PictureClickShowsTheSeriesMessage) {
     QTest::mouseClick(about->Image1, Qt::LeftButton);
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].owner, about.get());
-    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("敬请关注更为华丽的Orvane软件[Sarro]系列极品游戏！"));
+    EXPECT_EQ(Boxes().boxes[0].text,
+              QStringLiteral("敬请关注更为华丽的Orvane软件[Sarro]系列极品游戏！"));
     EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("Melvo游戏集V1.21"));
     EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONINFORMATION);
 }

@@ -10,8 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 namespace {
 
 class LauncherWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Boxes().Clear();
         launcher = std::make_unique<Tmelvop>();
@@ -54,10 +54,10 @@ TEST_F(LauncherWindow, ButtonsStandInTheirRowsWithTheirCaptions) {
         const char* caption;
     };
     const Row rows[] = {
-        {launcher->dxfColorButton2, 23, "rez"},  {launcher->dxfColorButton3, 71, "华容道"},
+        {launcher->dxfColorButton2, 23, "rez"},     {launcher->dxfColorButton3, 71, "华容道"},
         {launcher->dxfColorButton4, 120, "救神族"}, {launcher->dxfColorButton7, 169, "zuz"},
         {launcher->dxfColorButton8, 218, "快速算"}, {launcher->dxfColorButton1, 267, "说明"},
-        {launcher->dxfColorButton5, 316, "关于"},  {launcher->dxfColorButton6, 365, "退出"},
+        {launcher->dxfColorButton5, 316, "关于"},   {launcher->dxfColorButton6, 365, "退出"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caption);
@@ -99,11 +99,12 @@ TEST_F(LauncherWindow, InstructionsButtonShowsTheInstructionsMessage) {
     EXPECT_EQ(box.owner, launcher.get());
     EXPECT_EQ(box.title, QStringLiteral("Melvo游戏集V1.21提示！"));
     EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
-    EXPECT_EQ(box.text,
-              QStringLiteral("Melvo游戏集V1.21\r\r绿色并自由的益智游戏软件!适合校园...\r支持Windows9xMe,"
-                             "NT,2000,xp平台!\r运行后会在Windows系统栏产生一个水晶\r图标, "
-                             "在这个图标点鼠标左键可显示或隐\r藏主程序菜单!\r\rOrvane Software "
-                             "Laboratory\rOrvane软件.Melvo\r2001.12"));
+    EXPECT_EQ(
+        box.text,
+        QStringLiteral("Melvo游戏集V1.21\r\r绿色并自由的益智游戏软件!适合校园...\r支持Windows9xMe,"
+                       "NT,2000,xp平台!\r运行后会在Windows系统栏产生一个水晶\r图标, "
+                       "在这个图标点鼠标左键可显示或隐\r藏主程序菜单!\r\rOrvane Software "
+                       "Laboratory\rOrvane软件.Melvo\r2001.12"));
     EXPECT_TRUE(launcher->isVisible());
 }
 
@@ -120,8 +121,8 @@ TEST_F(LauncherWindow, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
         platform::ColorButton* button;
         const char* windowClass;
     };
-    for (const Case& c : {Case{launcher->dxfColorButton5, "Tgywm"},
-                          Case{launcher->dxfColorButton8, "TForm6"}}) {
+    for (const Case& c :
+         {Case{launcher->dxfColorButton5, "Tgywm"}, Case{launcher->dxfColorButton8, "TForm6"}}) {
         SCOPED_TRACE(c.windowClass);
         QPointer<QWidget> opened;
         bool launcherHidden = false;
@@ -185,8 +186,9 @@ TEST(Startup, SecondStartShowsOneBoxAndMakesNoLauncher) {
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     const auto& box = Boxes().boxes[0];
     EXPECT_EQ(box.title, QStringLiteral("Melvo游戏集V1.21提示！"));
-    EXPECT_EQ(box.text, QStringLiteral("＝Melvo＝提示！\r\r你好粗心呀，这个程序已经启动啦！\r\r (注：查看"
-                                       "Windows系统托盘淡绿水晶图标!\r  单击鼠标左键即可打开或关闭主菜单!)"));
+    EXPECT_EQ(box.text,
+              QStringLiteral("＝Melvo＝提示！\r\r你好粗心呀，这个程序已经启动啦！\r\r (注：查看"
+                             "Windows系统托盘淡绿水晶图标!\r  单击鼠标左键即可打开或关闭主菜单!)"));
     EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
     EXPECT_FALSE(launcherSeen);
     EXPECT_EQ(melvop, nullptr);
@@ -204,7 +206,7 @@ TEST(Startup, TheLockIsFreedWithItsHolder) {
 }
 
 class Throwing : public QObject {
-public:
+  public:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::User)
             throw std::runtime_error("something broke");

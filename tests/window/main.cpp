@@ -43,9 +43,7 @@ void ProcessEvents() {
     }
 }
 
-QRgb PixelAt(QWidget* widget, int x, int y) {
-    return widget->grab().toImage().pixel(x, y);
-}
+QRgb PixelAt(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y); }
 
 void SaveShot(QWidget* widget, const char* name) {
     const QString folder = qEnvironmentVariable("MELVO_SCREENSHOT_DIR");

@@ -60,8 +60,8 @@ class Points24Window : public ::testing::Test {
     void Deal() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
     // Real ticks would race the ones a test counts by calling Timer1Timer.
     void StopRealTicks() { form->Timer1->SetInterval(3'600'000); }
-    const points24::Cards &Cards() const { return form->Game().CardValue; }
-    std::array<platform::Image *, 4> Images() const {
+    const points24::Cards& Cards() const { return form->Game().CardValue; }
+    std::array<platform::Image*, 4> Images() const {
         return {form->Image1, form->Image2, form->Image3, form->Image4};
     }
 
@@ -97,7 +97,7 @@ TEST_F(Points24Window, StartsWithNoCardsAndTheClockStopped) {
     EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
     EXPECT_TRUE(form->Edit1->text().isEmpty());
     EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间："));
-    for (platform::Image *image : Images())
+    for (platform::Image* image : Images())
         EXPECT_FALSE(image->HasPicture());
     EXPECT_TRUE(form->Button1->hasFocus());
     EXPECT_TRUE(Boxes().boxes.empty());
@@ -105,7 +105,7 @@ TEST_F(Points24Window, StartsWithNoCardsAndTheClockStopped) {
 
 TEST_F(Points24Window, ControlsStandWhereTheLayoutPutsThem) {
     struct Fixed {
-        QWidget *widget;
+        QWidget* widget;
         QRect bounds;
     };
     const Fixed fixed[] = {
@@ -115,24 +115,24 @@ TEST_F(Points24Window, ControlsStandWhereTheLayoutPutsThem) {
         {form->Button1, {436, 138, 75, 25}}, {form->Button2, {436, 172, 75, 25}},
         {form->Button4, {436, 206, 75, 25}}, {form->Button3, {436, 241, 75, 25}},
     };
-    for (const Fixed &row : fixed) {
+    for (const Fixed& row : fixed) {
         SCOPED_TRACE(row.widget->metaObject()->className());
         EXPECT_EQ(row.widget->parentWidget(), form.get());
         EXPECT_EQ(row.widget->geometry(), row.bounds);
     }
     QPixmap dot(2, 2);
     dot.fill(Qt::red);
-    for (platform::Image *image : Images()) {
+    for (platform::Image* image : Images()) {
         image->SetPicture(dot);
         EXPECT_EQ(PixelAt(image, 88, 120), qRgb(255, 0, 0))
             << "the picture is stretched to the box";
     }
 
     struct Caption {
-        QPushButton *button;
-        const char *text;
+        QPushButton* button;
+        const char* text;
     };
-    for (const Caption &row : {Caption{form->Button1, "开始"}, Caption{form->Button2, "计算"},
+    for (const Caption& row : {Caption{form->Button1, "开始"}, Caption{form->Button2, "计算"},
                                Caption{form->Button4, "提示"}, Caption{form->Button3, "退出"}}) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(row.button->text(), QString::fromUtf8(row.text));
@@ -141,10 +141,10 @@ TEST_F(Points24Window, ControlsStandWhereTheLayoutPutsThem) {
     }
 
     struct Text {
-        QLabel *label;
+        QLabel* label;
         QRect bounds;
         bool wordWrap;
-        const char *text;
+        const char* text;
     };
     const Text texts[] = {
         {form->Label2,
@@ -164,7 +164,7 @@ TEST_F(Points24Window, ControlsStandWhereTheLayoutPutsThem) {
          "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！"},
         {form->Label1, {16, 270, 162, 18}, false, "在下面输入数学表达式:"},
     };
-    for (const Text &row : texts) {
+    for (const Text& row : texts) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
         EXPECT_EQ(row.label->pos(), row.bounds.topLeft());
@@ -185,7 +185,7 @@ TEST_F(Points24Window, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(Points24Window, ClockAndExpressionBoxHaveTheirOwnLook) {
-    QLabel *clock = form->StaticText1;
+    QLabel* clock = form->StaticText1;
     EXPECT_EQ(clock->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_EQ(clock->alignment(), Qt::AlignCenter);
     EXPECT_EQ(clock->frameShadow(), QFrame::Sunken);
@@ -194,7 +194,7 @@ TEST_F(Points24Window, ClockAndExpressionBoxHaveTheirOwnLook) {
     EXPECT_TRUE(QFontInfo(clock->font()).bold());
     EXPECT_EQ(QFontInfo(clock->font()).family(), QStringLiteral("AR PL UMing CN"));
 
-    platform::Edit *edit = form->Edit1;
+    platform::Edit* edit = form->Edit1;
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(255, 255, 225));
     EXPECT_EQ(edit->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
     EXPECT_EQ(QFontInfo(edit->font()).pixelSize(), 16);
@@ -207,9 +207,9 @@ TEST_F(Points24Window, TabWalksButtonsAndBoxInTheirOrder) {
     form->Edit1->setText(QStringLiteral("12+3"));
     form->Button1->setFocus();
     ProcessEvents();
-    const QWidget *expected[] = {form->Button2, form->Edit1, form->Button3, form->Button4,
+    const QWidget* expected[] = {form->Button2, form->Edit1, form->Button3, form->Button4,
                                  form->Button1};
-    for (const QWidget *next : expected) {
+    for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next);
         if (next == form->Edit1) {
@@ -256,16 +256,16 @@ TEST_F(Points24Window, DealsInOneSecondRepeatTheCards) {
 
 // Key events typed into the box, and the text they leave.
 struct KeyCase {
-    const char *what;
-    std::function<void(platform::Edit *)> keys;
-    const char *text;
+    const char* what;
+    std::function<void(platform::Edit*)> keys;
+    const char* text;
 };
 
 TEST_F(Points24Window, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
-    auto typed = [](const char *keys) {
-        return [keys](platform::Edit *edit) { QTest::keyClicks(edit, QString::fromLatin1(keys)); };
+    auto typed = [](const char* keys) {
+        return [keys](platform::Edit* edit) { QTest::keyClicks(edit, QString::fromLatin1(keys)); };
     };
-    auto chinese = [](platform::Edit *edit) {
+    auto chinese = [](platform::Edit* edit) {
         QTest::keyClicks(edit, QStringLiteral("1"));
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("中"),
                             Qt::NoModifier);
@@ -273,7 +273,7 @@ TEST_F(Points24Window, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
         composed.setCommitString(QStringLiteral("算2"));
         QCoreApplication::sendEvent(edit, &composed);
     };
-    auto editing = [](platform::Edit *edit) {
+    auto editing = [](platform::Edit* edit) {
         QTest::keyClicks(edit, QStringLiteral("1234"));
         QTest::keyClick(edit, Qt::Key_Backspace); // 123
         QTest::keyClick(edit, Qt::Key_Left);
@@ -291,7 +291,7 @@ TEST_F(Points24Window, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
         {"Chinese, typed or composed", chinese, "12"},
         {"backspace, arrows and delete edit", editing, "(13)"},
     };
-    for (const KeyCase &c : cases) {
+    for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
         form->Edit1->clear();
         form->Edit1->setFocus();
@@ -316,7 +316,7 @@ TEST_F(Points24Window, CtrlVDoesNotPaste) {
 
 TEST_F(Points24Window, EnterChecksWhateverTheModifiers) {
     struct Case {
-        const char *what;
+        const char* what;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
@@ -327,13 +327,13 @@ TEST_F(Points24Window, EnterChecksWhateverTheModifiers) {
         {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
         {"Alt+Enter", Qt::Key_Return, Qt::AltModifier},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Boxes().Clear();
         form->Edit1->setText(QStringLiteral("0+0+0+0")); // no deal yet: four cards of 0
         QTest::keyClick(form->Edit1, c.key, c.modifiers);
         ASSERT_EQ(Boxes().boxes.size(), 1u);
-        const platform::MessageBoxRecord &box = Boxes().boxes[0];
+        const platform::MessageBoxRecord& box = Boxes().boxes[0];
         EXPECT_EQ(box.text, QStringLiteral("您输入的表达式的计算结果为0!"));
         EXPECT_EQ(box.title, QStringLiteral("错了:"));
         EXPECT_EQ(box.style, platform::MB_ICONERROR);
@@ -365,7 +365,7 @@ TEST_F(Points24Window, HelpNamesWhatMayBeTyped) {
 // Every check after a deal with 3 and 8 among the cards, through a click on 计算.
 TEST_F(Points24Window, CheckTellsTheOutcomeAndStopsTheClock) {
     std::int64_t second = 1;
-    auto holds = [](const points24::Cards &cards, int value) {
+    auto holds = [](const points24::Cards& cards, int value) {
         return std::find(cards.begin(), cards.end(), value) != cards.end();
     };
     while (!(holds(CardsDealtAt(second), 3) && holds(CardsDealtAt(second), 8)))
@@ -386,8 +386,8 @@ TEST_F(Points24Window, CheckTellsTheOutcomeAndStopsTheClock) {
     const QString y = QString::number(other);
     struct Case {
         QString text;
-        const char *message;
-        const char *title;
+        const char* message;
+        const char* title;
         unsigned style;
     };
     const QString wrong = QStringLiteral("您输入的表达式的计算结果为%1!").arg(11 + 2 * other);
@@ -404,7 +404,7 @@ TEST_F(Points24Window, CheckTellsTheOutcomeAndStopsTheClock) {
         {"3+8+" + y + "+" + y, nullptr, "错了:", platform::MB_ICONERROR},
     };
     SetSecond(second);
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         Deal();
         ASSERT_EQ(Cards(), cards);
@@ -414,7 +414,7 @@ TEST_F(Points24Window, CheckTellsTheOutcomeAndStopsTheClock) {
         ASSERT_EQ(form->Edit1->text(), c.text);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         ASSERT_EQ(Boxes().boxes.size(), 1u);
-        const platform::MessageBoxRecord &box = Boxes().boxes[0];
+        const platform::MessageBoxRecord& box = Boxes().boxes[0];
         EXPECT_EQ(box.text, c.message ? QString::fromUtf8(c.message) : wrong);
         EXPECT_EQ(box.title, QString::fromUtf8(c.title));
         EXPECT_EQ(box.style, c.style);
@@ -519,14 +519,14 @@ TEST_F(Points24Window, UnreadablePictureStopsTheDealAtTheFirstCard) {
 
 TEST_F(Points24Window, ClosingAsksToBeFreed) {
     struct Case {
-        const char *what;
-        std::function<void(TForm6 *)> close;
+        const char* what;
+        std::function<void(TForm6*)> close;
     };
     const Case cases[] = {
-        {"退出", [](TForm6 *f) { QTest::mouseClick(f->Button3, Qt::LeftButton); }},
-        {"close box", [](TForm6 *f) { f->close(); }},
+        {"退出", [](TForm6* f) { QTest::mouseClick(f->Button3, Qt::LeftButton); }},
+        {"close box", [](TForm6* f) { f->close(); }},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         c.close(form.get());

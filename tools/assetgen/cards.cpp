@@ -36,7 +36,7 @@ QString rankText(int value) {
     }
 }
 
-void drawIndex(QPainter &p, int value, Suit suit) {
+void drawIndex(QPainter& p, int value, Suit suit) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(14);
@@ -89,24 +89,24 @@ std::vector<Spot> pipLayout(int value) {
     }
 }
 
-void drawPips(QPainter &p, int value, Suit suit) {
+void drawPips(QPainter& p, int value, Suit suit) {
     const qreal columns[] = {29, kMidX, 60};
     const qreal top = 20, bottom = 101;
     const qreal size = value >= 9 ? 15 : 16;
-    for (const Spot &s : pipLayout(value)) {
+    for (const Spot& s : pipLayout(value)) {
         const QPointF centre(columns[s.column], top + s.row * (bottom - top));
         drawPip(p, suit, centre, size, s.row > 0.51);
     }
 }
 
-void outlined(QPainter &p, const QColor &fill) {
+void outlined(QPainter& p, const QColor& fill) {
     p.setPen(QPen(kInk, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
 }
 
 constexpr qreal cx = kMidX;
 
-void drawRobe(QPainter &p, const QColor &robe, const QColor &trim) {
+void drawRobe(QPainter& p, const QColor& robe, const QColor& trim) {
     QPainterPath body;
     body.moveTo(cx - 19, 62);
     body.lineTo(cx - 19, 50);
@@ -130,7 +130,7 @@ void drawRobe(QPainter &p, const QColor &robe, const QColor &trim) {
 }
 
 // The held item and the small suit mark stand on opposite sides.
-void drawHeldItem(QPainter &p, int value, Suit suit, const QColor &trim) {
+void drawHeldItem(QPainter& p, int value, Suit suit, const QColor& trim) {
     const bool itemLeft = value == 13;
     const qreal itemX = itemLeft ? cx - 15 : cx + 15;
     drawPip(p, suit, QPointF(itemLeft ? cx + 18 : cx - 18, 20), 9);
@@ -174,7 +174,7 @@ void drawHeldItem(QPainter &p, int value, Suit suit, const QColor &trim) {
     p.drawEllipse(QPointF(itemX, 51.5), 2.6, 2.6);
 }
 
-void drawHead(QPainter &p, int value, const QColor &trim) {
+void drawHead(QPainter& p, int value, const QColor& trim) {
     const QColor hair = value == 12   ? QColor(236, 196, 78)
                         : value == 13 ? QColor(236, 236, 236)
                                       : QColor(128, 76, 34);
@@ -250,7 +250,7 @@ void drawHead(QPainter &p, int value, const QColor &trim) {
 }
 
 // The upper half of a court figure; the card shows it twice, head to head.
-void drawCourtHalf(QPainter &p, int value, Suit suit) {
+void drawCourtHalf(QPainter& p, int value, Suit suit) {
     const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
     const QColor robe = red ? QColor(200, 36, 44) : QColor(36, 72, 176);
     const QColor trim = red ? QColor(36, 72, 176) : QColor(200, 36, 44);
@@ -259,7 +259,7 @@ void drawCourtHalf(QPainter &p, int value, Suit suit) {
     drawHead(p, value, trim);
 }
 
-void drawCourt(QPainter &p, int value, Suit suit) {
+void drawCourt(QPainter& p, int value, Suit suit) {
     const QRectF frame(19.5, 12.5, kWidth - 39, kHeight - 25);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 248, 226));

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char* argv[]) {
     // A build tool: it never needs a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

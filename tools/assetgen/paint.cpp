@@ -92,7 +92,7 @@ QColor suitColor(Suit suit) {
     return red ? QColor(204, 18, 32) : QColor(18, 18, 18);
 }
 
-void drawPip(QPainter &p, Suit suit, QPointF centre, qreal height, bool flipped) {
+void drawPip(QPainter& p, Suit suit, QPointF centre, qreal height, bool flipped) {
     p.save();
     p.translate(centre);
     if (flipped)
@@ -104,7 +104,7 @@ void drawPip(QPainter &p, Suit suit, QPointF centre, qreal height, bool flipped)
     p.restore();
 }
 
-void drawCrystal(QPainter &p, const QRectF &box) {
+void drawCrystal(QPainter& p, const QRectF& box) {
     p.save();
     p.translate(box.topLeft());
     p.scale(box.width() / 96, box.height() / 96);
@@ -126,7 +126,7 @@ void drawCrystal(QPainter &p, const QRectF &box) {
     };
     const QColor edge(52, 130, 66);
     p.setPen(QPen(edge, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const Facet &f : facets) {
+    for (const Facet& f : facets) {
         QLinearGradient shade(f.corners.boundingRect().topLeft(),
                               f.corners.boundingRect().bottomRight());
         shade.setColorAt(0, f.color.lighter(112));
@@ -158,11 +158,11 @@ void drawCrystal(QPainter &p, const QRectF &box) {
     p.restore();
 }
 
-bool saveBmp24(const QImage &image, const QString &path) {
+bool saveBmp24(const QImage& image, const QString& path) {
     // Qt writes RGB32 images as 24-bit bitmaps without an alpha channel.
     return image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
 }
 
-bool savePng(const QImage &image, const QString &path) {
+bool savePng(const QImage& image, const QString& path) {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "PNG");
 }

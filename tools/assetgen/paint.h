@@ -17,10 +17,10 @@ QImage newCanvas(int width, int height, QColor fill);
 QPainterPath suitPath(Suit suit);
 QColor suitColor(Suit suit);
 // A pip of the given height centred on `centre`; `flipped` turns it upside down.
-void drawPip(QPainter &p, Suit suit, QPointF centre, qreal height, bool flipped = false);
+void drawPip(QPainter& p, Suit suit, QPointF centre, qreal height, bool flipped = false);
 
 // A faceted light-green gem filling `box`.
-void drawCrystal(QPainter &p, const QRectF &box);
+void drawCrystal(QPainter& p, const QRectF& box);
 
-bool saveBmp24(const QImage &image, const QString &path);
-bool savePng(const QImage &image, const QString &path);
+bool saveBmp24(const QImage& image, const QString& path);
+bool savePng(const QImage& image, const QString& path);

@@ -7,7 +7,7 @@
 namespace {
 
 class Window : public QWidget {
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override { platform::ReportFirstPaintOnce(); }
 };
 
