@@ -2,7 +2,9 @@
 
 #include "platform/Text.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 
 namespace platform {
@@ -29,6 +31,31 @@ QMessageBox::Icon IconOf(unsigned style) {
     }
 }
 
+// Centred over its owner when the owner can hold it (a game window), otherwise on the
+// screen (the narrow launcher strip, or no owner); wide enough to show its whole title.
+class SystemMessageBox : public QMessageBox {
+public:
+    SystemMessageBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
+        : QMessageBox(icon, title, text, NoButton, owner) {
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        // Room for the title beside the window manager's icon and buttons.
+        const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 120;
+        if (width() < titleWidth)
+            setFixedSize(titleWidth, height());
+        const QWidget* owner = parentWidget();
+        if (owner && owner->isVisible() && owner->width() >= width() &&
+            owner->height() >= height())
+            return;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+    }
+};
+
 } // namespace
 
 void SetMessageBoxResponder(MessageBoxResponder responder) { Responder() = std::move(responder); }
@@ -37,8 +64,7 @@ int MessageBox(QWidget* owner, const QString& text, const QString& title, unsign
     if (Responder())
         return Responder()({owner, text, title, style});
 
-    QMessageBox box(IconOf(style), title, DisplayText(text), QMessageBox::NoButton, owner);
-    box.setTextFormat(Qt::PlainText);
+    SystemMessageBox box(IconOf(style), title, DisplayText(text), owner);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if ((style & 0x0F) == MB_RETRYCANCEL) {
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
