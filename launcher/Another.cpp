@@ -33,10 +33,7 @@ Tgywm::Tgywm(QWidget* owner)
     SetBorderless();
     // The client area is 253 x 373 inside a two-pixel frame in the window colour.
     SetClientSize(253 + 2 * FrameWidth, 373 + 2 * FrameWidth);
-    QPalette blue = palette();
-    blue.setColor(QPalette::Window, Blue);
-    setPalette(blue);
-    setAutoFillBackground(true);
+    SetColor(Blue);
     BuildControls();
     CenterOnScreen();
 }

@@ -41,10 +41,7 @@ Tmelvop::Tmelvop() {
     SetMainForm(true);
     SetClientSize(115, 419);
     setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 11));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    SetColor(Qt::black);
     BuildControls();
     FormCreate();
 }

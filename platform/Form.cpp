@@ -31,6 +31,15 @@ void Form::ShowModal() {
 
 void Form::SetClientSize(int width, int height) { setFixedSize(width, height); }
 
+void Form::SetColor(const QColor& color, const QColor& fontColor) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, color);
+    if (fontColor.isValid())
+        colors.setColor(QPalette::WindowText, fontColor);
+    setPalette(colors);
+    setAutoFillBackground(true);
+}
+
 void Form::SetBorderless() { setWindowFlag(Qt::FramelessWindowHint, true); }
 
 void Form::SetStayOnTop() { setWindowFlag(Qt::WindowStaysOnTopHint, true); }

@@ -27,6 +27,8 @@ class Form : public QWidget {
     void SetMainForm(bool on) { mainForm_ = on; }
 
     void SetClientSize(int width, int height);
+    // The window's colour, and the colour of text on it unless given otherwise.
+    void SetColor(const QColor& color, const QColor& fontColor = QColor());
     void SetBorderless();
     void SetStayOnTop();
     void CenterOnScreen();

@@ -42,11 +42,7 @@ TForm6::TForm6(QWidget* owner)
     setWindowTitle(QStringLiteral("快速算"));
     SetClientSize(528, 326);
     setFont(platform::WindowsFont(QStringLiteral("宋体"), 12, true));
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, Navy);
-    navy.setColor(QPalette::WindowText, Lime);
-    setPalette(navy);
-    setAutoFillBackground(true);
+    SetColor(Navy, Lime);
     BuildControls();
     CenterOnScreen();
 }
