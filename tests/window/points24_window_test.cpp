@@ -3,6 +3,7 @@
 #include "points24/CardGame.h"
 #include "points24/Unit6.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,8 +35,12 @@ points24::Cards CardsDealtAt(std::int64_t second) {
 
 int Counted(int card) { return card > 10 ? 1 : card; }
 
+// The generated card picture, from the asset folder beside the test program.
 QImage CardPicture(int value) {
-    return QImage(QStringLiteral("DAT/%1.bmp").arg(value)).convertToFormat(QImage::Format_RGB32);
+    const QImage picture(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/DAT/%1.bmp").arg(value));
+    EXPECT_FALSE(picture.isNull()) << "card picture " << value;
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 class Points24Window : public ::testing::Test {
