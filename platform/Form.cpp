@@ -42,8 +42,6 @@ void Form::SetColor(const QColor& color, const QColor& fontColor) {
 
 void Form::SetBorderless() { setWindowFlag(Qt::FramelessWindowHint, true); }
 
-void Form::SetStayOnTop() { setWindowFlag(Qt::WindowStaysOnTopHint, true); }
-
 void Form::CenterOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)

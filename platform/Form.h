@@ -18,7 +18,6 @@ class Form : public QWidget {
 
     // Shows the window application-modally and returns when it has closed.
     void ShowModal();
-    bool InModalShow() const { return modalLoop_ != nullptr; }
 
     bool Visible() const { return isVisible(); }
     void SetVisible(bool visible) { setVisible(visible); }
@@ -30,7 +29,6 @@ class Form : public QWidget {
     // The window's colour, and the colour of text on it unless given otherwise.
     void SetColor(const QColor& color, const QColor& fontColor = QColor());
     void SetBorderless();
-    void SetStayOnTop();
     void CenterOnScreen();
 
     // Whether the last close asked for the window to be freed.

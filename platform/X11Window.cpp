@@ -70,14 +70,4 @@ void SkipTaskbarBeforeMap(QWidget* window) {
     }
 }
 
-bool HasNetWmState(QWidget* window, const char* stateAtom) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection)
-        return false;
-    const auto atoms = NetWmState(connection, static_cast<xcb_window_t>(window->winId()),
-                                  Atom(connection, "_NET_WM_STATE"));
-    const xcb_atom_t wanted = Atom(connection, stateAtom);
-    return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
-}
-
 } // namespace platform

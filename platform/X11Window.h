@@ -8,7 +8,4 @@ namespace platform {
 // before the window is mapped.
 void SkipTaskbarBeforeMap(QWidget* window);
 
-// Whether the _NET_WM_STATE of the window holds the named atom (X11 only; false elsewhere).
-bool HasNetWmState(QWidget* window, const char* stateAtom);
-
 } // namespace platform
