@@ -1,0 +1,320 @@
+#include "rescue/RescueGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rescue::Box;
+using rescue::LostAnswer;
+using rescue::Point;
+using rescue::RescueGame;
+using rescue::TickOutcome;
+using rescue::TickReport;
+
+// The window opened and maximised to 800 x 600 with 32 x 32 sprites; mouse never moved.
+class RescueAt800x600 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.Open();
+        game.Activate(800, 600, {32, 32}, {32, 32});
+    }
+
+    // Arbiter at x, y heading by the given steps, needle centred under mouseX.
+    void Place(std::int32_t x, std::int32_t y, std::int32_t stepX, std::int32_t stepY,
+               std::int32_t mouseX = 400) {
+        game.ArbiterX = x;
+        game.ArbiterY = y;
+        game.StepX = stepX;
+        game.StepY = stepY;
+        game.MouseMove(mouseX);
+    }
+
+    RescueGame game;
+};
+
+TEST(RescueSetUp, ActivationPlacesTheNeedleAndTheFirstEraseBox) {
+    RescueGame game;
+    EXPECT_FALSE(game.Activated());
+    game.Open();
+    const rescue::SceneSprites scene = game.Activate(800, 600, {32, 24}, {40, 20});
+    EXPECT_TRUE(game.Activated());
+    EXPECT_EQ(game.ClientBox, (Box{0, 0, 800, 600}));
+    EXPECT_EQ(game.ArbiterBox, (Box{0, 0, 32, 24}));
+    EXPECT_EQ(game.NeedleX, 400);
+    EXPECT_EQ(game.NeedleY, 550);
+    EXPECT_EQ(game.NeedleBox, (Box{295, 550, 505, 655}));
+    EXPECT_EQ(scene.Arbiter, (Point{0, 0}));
+    EXPECT_EQ(scene.Needle, (Point{400, 550}));
+    EXPECT_EQ(game.StepX, 0);
+    EXPECT_EQ(game.StepY, 0);
+    EXPECT_EQ(game.MouseX, 0);
+    EXPECT_FALSE(game.GameLost);
+
+    // Odd widths halve toward zero.
+    game.Activate(1023, 767, {32, 32}, {32, 32});
+    EXPECT_EQ(game.NeedleX, 511);
+    EXPECT_EQ(game.NeedleY, 717);
+}
+
+TEST(RescueSetUp, NoTickRunsBeforeTheFirstActivation) {
+    RescueGame game;
+    game.Open();
+    const TickReport report = game.Tick();
+    EXPECT_EQ(report.Outcome, TickOutcome::None);
+    EXPECT_FALSE(report.Erase);
+    EXPECT_FALSE(game.GameLost);
+    EXPECT_EQ(game.ArbiterX, 0);
+    EXPECT_EQ(game.StepY, 0);
+}
+
+TEST_F(RescueAt800x600, FirstTickSetsBothStepsAndMovesArbiterAndNeedle) {
+    const TickReport report = game.Tick();
+    EXPECT_EQ(report.Outcome, TickOutcome::Moved);
+    EXPECT_EQ(game.StepX, 5);
+    EXPECT_EQ(game.StepY, 5);
+    EXPECT_EQ(game.ArbiterX, 5);
+    EXPECT_EQ(game.ArbiterY, 5);
+    EXPECT_EQ(game.NeedleX, -16); // half off the left edge until the mouse moves
+    EXPECT_EQ(game.NeedleBox, (Box{-16, 550, 16, 582}));
+
+    EXPECT_TRUE(report.Erase);
+    EXPECT_EQ(report.EraseNeedle, (Box{295, 550, 505, 655}));
+    EXPECT_EQ(report.EraseArbiter, (Box{0, 0, 32, 32}));
+    EXPECT_FALSE(report.HitSound);
+    EXPECT_EQ(report.Draw.Arbiter, (Point{5, 5}));
+    EXPECT_EQ(report.Draw.Needle, (Point{-16, 550}));
+    // The window shows the arbiter one tick behind the scene.
+    EXPECT_EQ(report.RefreshArbiter, (Box{0, 0, 32, 32}));
+    EXPECT_EQ(report.RefreshNeedle, (Box{-16, 550, 505, 655}));
+
+    const TickReport second = game.Tick();
+    EXPECT_EQ(second.EraseArbiter, (Box{5, 5, 37, 37}));
+    EXPECT_EQ(second.EraseNeedle, (Box{-16, 550, 16, 582}));
+    EXPECT_EQ(second.RefreshArbiter, (Box{0, 0, 37, 37}));
+    EXPECT_EQ(second.RefreshNeedle, (Box{-16, 550, 16, 582}));
+    EXPECT_EQ(second.Draw.Arbiter, (Point{10, 10}));
+}
+
+TEST_F(RescueAt800x600, RefreshBoxesTakeInTheOldAndNewPlaces) {
+    struct Case {
+        std::int32_t stepX, stepY, mouseFrom, mouseTo;
+        Box arbiter, needle;
+    };
+    // Arbiter drawn at 200, 200 before the first of two ticks, at 200 + step after it.
+    const std::vector<Case> cases = {
+        {5, 5, 300, 310, {200, 200, 237, 237}, {284, 550, 326, 582}},
+        {-5, -5, 300, 290, {195, 195, 232, 232}, {274, 550, 316, 582}},
+        {5, -5, 300, 300, {200, 195, 237, 232}, {284, 550, 316, 582}},
+        {-5, 5, 500, 100, {195, 200, 232, 237}, {84, 550, 516, 582}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("steps " + std::to_string(c.stepX) + "," + std::to_string(c.stepY) +
+                     " mouse " + std::to_string(c.mouseFrom) + "->" + std::to_string(c.mouseTo));
+        Place(200, 200, c.stepX, c.stepY, c.mouseFrom);
+        game.Tick();
+        game.MouseMove(c.mouseTo);
+        const TickReport report = game.Tick();
+        EXPECT_EQ(report.RefreshArbiter, c.arbiter);
+        EXPECT_EQ(report.RefreshNeedle, c.needle);
+        EXPECT_EQ(report.EraseArbiter,
+                  (Box{200 + c.stepX, 200 + c.stepY, 232 + c.stepX, 232 + c.stepY}));
+    }
+}
+
+TEST_F(RescueAt800x600, MouseKeepsTheNeedleCentreInsideTheWindow) {
+    struct Case {
+        std::int32_t x, kept;
+    };
+    for (const Case& c :
+         {Case{-1000, 16}, Case{0, 16}, Case{15, 16}, Case{16, 16}, Case{17, 17}, Case{400, 400},
+          Case{783, 783}, Case{784, 784}, Case{785, 784}, Case{100000, 784}}) {
+        game.MouseMove(c.x);
+        EXPECT_EQ(game.MouseX, c.kept) << "mouse at " << c.x;
+    }
+    game.MouseMove(700);
+    game.Tick();
+    EXPECT_EQ(game.NeedleX, 684);
+    EXPECT_EQ(game.NeedleBox, (Box{684, 550, 716, 582}));
+
+    // An odd needle width halves toward zero on both sides.
+    game.Activate(801, 600, {32, 32}, {33, 20});
+    game.MouseMove(0);
+    EXPECT_EQ(game.MouseX, 16);
+    game.MouseMove(900);
+    EXPECT_EQ(game.MouseX, 785);
+}
+
+TEST_F(RescueAt800x600, ArbiterBouncesOffLeftTopAndRightEdges) {
+    struct Case {
+        std::int32_t x, y, stepX, stepY;
+        std::int32_t newStepX, newStepY;
+    };
+    const std::vector<Case> cases = {
+        {784, 300, 5, 5, -5, 5}, // right edge is W - 16
+        {783, 300, 5, 5, 5, 5},  // one short of it
+        {0, 300, -5, 5, 5, 5},   // left edge
+        {-3, 300, -5, 5, 5, 5},  // past it
+        {1, 300, -5, 5, -5, 5},  // not yet
+        {300, 0, 5, -5, 5, 5},   // top edge
+        {300, -4, 5, -5, 5, 5},  // past it
+        {300, 1, 5, -5, 5, -5},  // not yet
+        {790, 0, 5, -5, -5, 5},  // top-right corner
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        Place(c.x, c.y, c.stepX, c.stepY, 100);
+        ASSERT_EQ(game.Tick().Outcome, TickOutcome::Moved);
+        EXPECT_EQ(game.StepX, c.newStepX);
+        EXPECT_EQ(game.StepY, c.newStepY);
+        EXPECT_EQ(game.ArbiterX, c.x + c.newStepX);
+        EXPECT_EQ(game.ArbiterY, c.y + c.newStepY);
+    }
+}
+
+TEST_F(RescueAt800x600, NeedleHitsWithinASixPixelBandAndAcrossItsWholeWidth) {
+    // Needle top 550, box 384..416 across; arbiter foot is its box bottom - 16 = y + 16.
+    struct Case {
+        std::int32_t x, y;
+        bool hit;
+    };
+    const std::vector<Case> cases = {
+        {400, 533, false}, {400, 534, true}, {400, 536, true},  {400, 539, true}, {400, 540, false},
+        {400, 560, false}, {352, 536, true}, {351, 536, false}, {416, 536, true}, {417, 536, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("arbiter at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        Place(c.x, c.y, 5, 5);
+        const TickReport report = game.Tick();
+        ASSERT_EQ(report.Outcome, TickOutcome::Moved);
+        EXPECT_EQ(report.HitSound, c.hit);
+        EXPECT_EQ(game.StepY, c.hit ? -5 : 5);
+        EXPECT_EQ(game.ArbiterY, c.y + game.StepY);
+    }
+    // An arbiter already rising is sent up again, with the sound.
+    Place(400, 536, 5, -5);
+    EXPECT_TRUE(game.Tick().HitSound);
+    EXPECT_EQ(game.ArbiterY, 531);
+}
+
+TEST_F(RescueAt800x600, AFallingArbiterOverTheNeedleCannotPassItUnhit) {
+    for (std::int32_t start = 480; start < 485; ++start) {
+        SCOPED_TRACE("falling from " + std::to_string(start));
+        Place(300, start, 5, 5);
+        bool hit = false;
+        for (int tick = 0; tick < 40 && !hit; ++tick) {
+            game.MouseMove(game.ArbiterX + 16); // keep the needle under the arbiter
+            const TickReport report = game.Tick();
+            ASSERT_EQ(report.Outcome, TickOutcome::Moved) << "fell at tick " << tick;
+            hit = report.HitSound;
+        }
+        EXPECT_TRUE(hit);
+        EXPECT_EQ(game.StepY, -5);
+    }
+}
+
+TEST_F(RescueAt800x600, FallAtHMinus16StopsTheTickAndWaitsForTheAnswer) {
+    Place(300, 583, 5, 5, 100);
+    ASSERT_EQ(game.Tick().Outcome, TickOutcome::Moved);
+    EXPECT_EQ(game.ArbiterY, 588);
+    EXPECT_FALSE(game.GameLost);
+
+    const TickReport report = game.Tick();
+    EXPECT_EQ(report.Outcome, TickOutcome::AttemptLost);
+    EXPECT_TRUE(game.GameLost);
+    EXPECT_TRUE(game.AwaitingAnswer());
+    // Both sprites are erased from the scene before the question is asked.
+    EXPECT_TRUE(report.Erase);
+    EXPECT_EQ(report.EraseArbiter, (Box{305, 588, 337, 620}));
+    EXPECT_EQ(report.EraseNeedle, (Box{84, 550, 116, 582}));
+    EXPECT_FALSE(report.HitSound);
+    EXPECT_EQ(game.ArbiterX, 305);
+    EXPECT_EQ(game.ArbiterY, 588);
+
+    // No tick runs while the question is open.
+    const TickReport waiting = game.Tick();
+    EXPECT_EQ(waiting.Outcome, TickOutcome::None);
+    EXPECT_FALSE(waiting.Erase);
+    EXPECT_EQ(game.ArbiterY, 588);
+
+    // The fall also happens exactly at H - 16.
+    RescueGame edge;
+    edge.Activate(800, 600, {32, 32}, {32, 32});
+    edge.ArbiterY = 584;
+    edge.StepY = 5;
+    EXPECT_EQ(edge.Tick().Outcome, TickOutcome::AttemptLost);
+}
+
+TEST_F(RescueAt800x600, RetryRestartsAtTheCornerInTheSameTick) {
+    Place(605, 580, -5, 5, 500);
+    ASSERT_EQ(game.Tick().Outcome, TickOutcome::Moved);
+    ASSERT_EQ(game.Tick().Outcome, TickOutcome::AttemptLost);
+    const std::int32_t needleX = game.NeedleX;
+
+    const TickReport report = game.AnswerLostAttempt(LostAnswer::Retry);
+    EXPECT_EQ(report.Outcome, TickOutcome::Moved);
+    EXPECT_FALSE(report.Erase); // already erased before the question
+    EXPECT_FALSE(game.AwaitingAnswer());
+    EXPECT_EQ(game.StepX, 5);
+    EXPECT_EQ(game.StepY, 5); // the step it fell with
+    EXPECT_EQ(game.ArbiterX, 5);
+    EXPECT_EQ(game.ArbiterY, 5);
+    EXPECT_TRUE(game.GameLost);
+    EXPECT_EQ(game.NeedleX, needleX);
+    EXPECT_EQ(report.Draw.Arbiter, (Point{5, 5}));
+    EXPECT_EQ(report.Draw.Needle, (Point{needleX, 550}));
+    // The window is refreshed where the arbiter fell.
+    EXPECT_EQ(report.RefreshArbiter, (Box{600, 580, 637, 617}));
+
+    // The next tick refreshes from the fall place up to the corner.
+    EXPECT_EQ(game.Tick().RefreshArbiter, (Box{5, 5, 632, 617}));
+    EXPECT_EQ(game.ArbiterY, 10);
+
+    // A second answer without a fall does nothing.
+    EXPECT_EQ(game.AnswerLostAttempt(LostAnswer::Retry).Outcome, TickOutcome::None);
+    EXPECT_EQ(game.ArbiterY, 10);
+}
+
+TEST_F(RescueAt800x600, CancelEndsTheTickAndTheGame) {
+    Place(300, 600, 5, 5, 100);
+    ASSERT_EQ(game.Tick().Outcome, TickOutcome::AttemptLost);
+    const TickReport report = game.AnswerLostAttempt(LostAnswer::Cancel);
+    EXPECT_EQ(report.Outcome, TickOutcome::GameOver);
+    EXPECT_FALSE(report.Erase);
+    EXPECT_FALSE(report.HitSound);
+    EXPECT_TRUE(game.Over());
+    // Steps 8 to 13 did not run.
+    EXPECT_EQ(game.ArbiterX, 300);
+    EXPECT_EQ(game.ArbiterY, 600);
+
+    EXPECT_EQ(game.Tick().Outcome, TickOutcome::None);
+    EXPECT_EQ(game.AnswerLostAttempt(LostAnswer::Retry).Outcome, TickOutcome::None);
+    EXPECT_EQ(game.ArbiterY, 600);
+}
+
+TEST_F(RescueAt800x600, ReactivationResetsTheNeedleButNotTheAttempt) {
+    Place(300, 200, -5, -5, 650);
+    game.Tick();
+    game.GameLost = true;
+    const rescue::SceneSprites scene = game.Activate(1024, 768, {32, 32}, {32, 32});
+    EXPECT_EQ(scene.Arbiter, (Point{0, 0}));
+    EXPECT_EQ(game.ArbiterX, 295);
+    EXPECT_EQ(game.ArbiterY, 195);
+    EXPECT_EQ(game.StepX, -5);
+    EXPECT_EQ(game.MouseX, 650);
+    EXPECT_TRUE(game.GameLost);
+    EXPECT_EQ(game.NeedleX, 512);
+    EXPECT_EQ(game.NeedleY, 718);
+    EXPECT_EQ(game.ArbiterBox, (Box{0, 0, 32, 32}));
+    EXPECT_EQ(game.Tick().EraseNeedle, (Box{407, 718, 617, 823}));
+
+    game.Open();
+    EXPECT_EQ(game.ArbiterX, 0);
+    EXPECT_EQ(game.ArbiterY, 0);
+    EXPECT_FALSE(game.GameLost);
+}
+
+} // namespace
