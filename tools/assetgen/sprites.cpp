@@ -298,7 +298,7 @@ QImage needleSprite() {
         // Soft halo, flattened to the needle's shape.
         p.save();
         p.translate(16, 16);
-        p.scale(1, 0.36);
+        p.scale(1, 0.46);
         QRadialGradient halo(QPointF(0, 0), 16);
         halo.setColorAt(0, QColor(120, 160, 255, 200));
         halo.setColorAt(0.6, QColor(110, 90, 255, 110));
@@ -309,8 +309,8 @@ QImage needleSprite() {
 
         QPainterPath blade;
         blade.moveTo(0.5, 16);
-        blade.cubicTo(8, 13.2, 24, 13.2, 31.5, 16);
-        blade.cubicTo(24, 18.8, 8, 18.8, 0.5, 16);
+        blade.cubicTo(8, 12.2, 24, 12.2, 31.5, 16);
+        blade.cubicTo(24, 19.8, 8, 19.8, 0.5, 16);
         blade.closeSubpath();
         QLinearGradient energy(0, 13, 0, 19);
         energy.setColorAt(0, QColor(80, 200, 255));
@@ -319,7 +319,7 @@ QImage needleSprite() {
         p.setBrush(energy);
         p.drawPath(blade);
         p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(16, 16), 5, 0.9);
+        p.drawEllipse(QPointF(16, 16), 7, 1.3);
 
         // Sparks along the edges.
         p.setBrush(QColor(200, 240, 255, 230));
