@@ -8,8 +8,6 @@
 #include "platform/Text.h"
 #include "platform/WindowMotion.h"
 
-#include <QFileInfo>
-#include <QMouseEvent>
 #include <QShowEvent>
 
 namespace {
@@ -30,7 +28,7 @@ Tgywm::Tgywm(QWidget* owner)
     : platform::Form(owner),
       PictureFile(platform::BesideExecutable(QStringLiteral("DAT\\20.bmp"))) {
     setWindowTitle(QStringLiteral("关于Zirel"));
-    SetBorderless();
+    SetBorderStyle(platform::BorderStyle::None);
     // The client area is 253 x 373 inside a two-pixel frame in the window colour.
     SetClientSize(253 + 2 * FrameWidth, 373 + 2 * FrameWidth);
     SetColor(Blue);
@@ -50,21 +48,21 @@ void Tgywm::BuildControls() {
     Panel1 = makePanel({0, 0, 253, 46});
     Panel1->SetCaption(QStringLiteral("Orvane软件实验室"));
     Panel1->setFont(platform::WindowsFont(QStringLiteral("宋体"), 14, true));
-    Panel1->SetBevelInner(platform::Bevel::Raised);
-    Panel1->OnMouseDown = [this](QMouseEvent* event) { Panel1MouseDown(event); };
+    Panel1->SetBevelInner(platform::BevelStyle::Raised);
+    Panel1->OnMouseDown = [this](auto... args) { Panel1MouseDown(args...); };
 
     Panel3 = makePanel({0, 46, 253, 302});
-    Panel3->SetBevelOuter(platform::Bevel::Raised);
-    Panel3->SetBevelInner(platform::Bevel::Lowered);
+    Panel3->SetBevelOuter(platform::BevelStyle::Raised);
+    Panel3->SetBevelInner(platform::BevelStyle::Lowered);
     Panel3->SetBorderWidth(2);
 
     Panel4 = makePanel({0, 348, 253, 25});
     Panel4->SetCaption(QStringLiteral("关闭"));
     Panel4->setFont(platform::WindowsFont(QStringLiteral("宋体"), 12));
-    Panel4->SetBevelInner(platform::Bevel::Raised);
+    Panel4->SetBevelInner(platform::BevelStyle::Raised);
     Panel4->setCursor(Qt::PointingHandCursor);
-    Panel4->OnMouseDown = [this](QMouseEvent* event) { Panel4MouseDown(event); };
-    Panel4->OnMouseUp = [this](QMouseEvent* event) { Panel4MouseUp(event); };
+    Panel4->OnMouseDown = [this](auto... args) { Panel4MouseDown(args...); };
+    Panel4->OnMouseUp = [this](auto... args) { Panel4MouseUp(args...); };
 
     Image1 = new platform::Image(Panel3);
     Image1->setGeometry(21, 22, 76, 106);
@@ -114,7 +112,7 @@ void Tgywm::showEvent(QShowEvent* event) {
 }
 
 void Tgywm::FormShow() {
-    if (QFileInfo::exists(PictureFile))
+    if (platform::FileExists(PictureFile))
         Image1->LoadFromFile(PictureFile);
     const platform::MemoryStatus status = platform::QueryMemoryStatus();
     platform::SetLabelText(PhysMem, platform::Q(launcher::PhysMemText(status.totalPhysicalBytes)),
@@ -127,19 +125,19 @@ void Tgywm::Image1Click() {
                          QStringLiteral("Melvo游戏集V1.21"), platform::MB_ICONINFORMATION);
 }
 
-void Tgywm::Panel1MouseDown(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        platform::DragWindow(this, Panel1, event);
+void Tgywm::Panel1MouseDown(platform::MouseButton button, platform::ShiftState, int x, int y) {
+    if (button == platform::MouseButton::Left)
+        platform::DragWindow(this, Panel1, QPoint(x, y));
 }
 
-void Tgywm::Panel4MouseDown(QMouseEvent*) {
-    Panel4->SetBevelOuter(platform::Bevel::Lowered);
-    Panel4->SetBevelInner(platform::Bevel::Lowered);
+void Tgywm::Panel4MouseDown(platform::MouseButton, platform::ShiftState, int, int) {
+    Panel4->SetBevelOuter(platform::BevelStyle::Lowered);
+    Panel4->SetBevelInner(platform::BevelStyle::Lowered);
 }
 
-void Tgywm::Panel4MouseUp(QMouseEvent*) {
-    Panel4->SetBevelOuter(platform::Bevel::Raised);
-    Panel4->SetBevelInner(platform::Bevel::Raised);
+void Tgywm::Panel4MouseUp(platform::MouseButton, platform::ShiftState, int, int) {
+    Panel4->SetBevelOuter(platform::BevelStyle::Raised);
+    Panel4->SetBevelInner(platform::BevelStyle::Raised);
     close();
 }
 

@@ -33,9 +33,9 @@ class Tgywm : public platform::Form {
 
     void FormShow();
     void Image1Click();
-    void Panel1MouseDown(QMouseEvent* event);
-    void Panel4MouseDown(QMouseEvent* event);
-    void Panel4MouseUp(QMouseEvent* event);
+    void Panel1MouseDown(platform::MouseButton button, platform::ShiftState shift, int x, int y);
+    void Panel4MouseDown(platform::MouseButton button, platform::ShiftState shift, int x, int y);
+    void Panel4MouseUp(platform::MouseButton button, platform::ShiftState shift, int x, int y);
 
   protected:
     void FormClose(platform::CloseAction& action) override;

@@ -3,6 +3,7 @@
 #include "launcher/Another.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/Handler.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -56,7 +57,8 @@ void Tmelvop::BuildControls() {
     Shape1->setGeometry(0, 0, 115, 419);
     Shape1->SetPen(QPen(Qt::black, 10));
     Shape1->SetBrush(QBrush(QColor(38, 217, 52), Qt::DiagCrossPattern));
-    Shape1->OnMouseUp = [this](Qt::MouseButton button, QPoint at) { Shape1MouseUp(button, at); };
+    Shape1->OnMouseUp = [this](platform::MouseButton button, platform::ShiftState shift, int x,
+                               int y) { Shape1MouseUp(button, shift, x, y); };
 
     const std::array<ButtonRow, 8> rows{{
         {&Tmelvop::dxfColorButton2, 23, "rez", &Tmelvop::dxfColorButton2Click},
@@ -75,8 +77,8 @@ void Tmelvop::BuildControls() {
         button->SetColor(Qt::black);
         button->setFont(platform::WindowsFont(QStringLiteral("宋体"), 12));
         button->SetFontColor(QColor(0, 255, 0));
-        connect(button, &QAbstractButton::clicked, this,
-                [this, click = row.click] { (this->*click)(); });
+        platform::Connect(button, &QAbstractButton::clicked, this,
+                          [this, click = row.click] { (this->*click)(); });
         this->*row.button = button;
     }
 
@@ -136,7 +138,9 @@ void Tmelvop::TrayIcon1Restore() {
     }
 }
 
-void Tmelvop::Shape1MouseUp(Qt::MouseButton, QPoint) { TrayIcon1Restore(); }
+void Tmelvop::Shape1MouseUp(platform::MouseButton, platform::ShiftState, int, int) {
+    TrayIcon1Restore();
+}
 
 void Tmelvop::OpenModal(std::unique_ptr<platform::Form> window, bool showLauncherAfter) {
     presence_.WindowOpened();
@@ -172,6 +176,7 @@ void Tmelvop::dxfColorButton8Click() { OpenModal(std::make_unique<TForm6>(this),
 void Tmelvop::dxfColorButton6Click() { close(); }
 
 void Tmelvop::FormClose(platform::CloseAction&) {
-    platform::SlideHideDownward(this, 300);
+    platform::AnimateWindow(this, 300,
+                            platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_POSITIVE);
     TrayIcon1->SetVisible(false);
 }

@@ -33,7 +33,7 @@ class Tmelvop : public platform::Form {
 
     void FormCreate();
     void TrayIcon1Restore();
-    void Shape1MouseUp(Qt::MouseButton button, QPoint position);
+    void Shape1MouseUp(platform::MouseButton button, platform::ShiftState shift, int x, int y);
     void dxfColorButton1Click();
     void dxfColorButton2Click();
     void dxfColorButton3Click();

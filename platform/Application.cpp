@@ -2,11 +2,14 @@
 
 #include "platform/Fonts.h"
 #include "platform/Form.h"
+#include "platform/Handler.h"
 #include "platform/MessageBox.h"
 #include "platform/StartupTrace.h"
 #include "platform/X11Window.h"
 
 #include <QDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 #include <exception>
@@ -22,6 +25,22 @@ void Application::PreferX11() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
+    // Qt's own texts (the edit box's context menu, standard buttons) in Chinese, whatever
+    // the locale.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
+
+void ReportHandlerError(const std::exception* error) noexcept {
+    try {
+        const QString text = error ? QString::fromUtf8(error->what()) : QString();
+        if (auto* app = Application::Instance())
+            app->ShowException(text);
+    } catch (...) {
+        // Nothing more can be shown.
+    }
 }
 
 Application* Application::Instance() {
@@ -46,21 +65,23 @@ void Application::Minimize() {
         }
     }
     minimized_ = true;
-    if (OnMinimize)
-        OnMinimize();
+    emit Minimized();
 }
 
 void Application::Restore() {
-    if (!minimized_)
-        return;
-    minimized_ = false;
+    const bool wasMinimized = std::exchange(minimized_, false);
     const auto windows = std::exchange(hiddenByMinimize_, {});
     for (const QPointer<QWidget>& window : windows) {
         if (window)
             window->show();
     }
-    if (OnRestore)
-        OnRestore();
+    for (QWidget* window : topLevelWidgets()) {
+        const bool programWindow = qobject_cast<Form*>(window) || qobject_cast<QDialog*>(window);
+        if (programWindow && window->isVisible() && window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    if (wasMinimized)
+        emit Restored();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

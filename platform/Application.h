@@ -4,12 +4,10 @@
 #include <QList>
 #include <QPointer>
 
-#include <functional>
-
 namespace platform {
 
 // The program's application object: title, the error box for exceptions that escape a
-// handler, and minimise/restore of all its windows at once.
+// handler, and minimise/restore of all its windows at once with their signals.
 class Application : public QApplication {
     Q_OBJECT
   public:
@@ -26,20 +24,23 @@ class Application : public QApplication {
 
     // Tool style: no window of the program gets a task-bar or pager entry.
     void SetToolStyle(bool on) { toolStyle_ = on; }
-    bool ToolStyle() const { return toolStyle_; }
 
     // The message in an error box with the application title as caption.
     void ShowException(const QString& message);
 
-    // Hides every visible window of the program; Restore shows them again.
+    // Hides every visible window of the program; Restore shows them again, and brings back
+    // any the window manager had minimised.
     void Minimize();
     void Restore();
-    bool Minimized() const { return minimized_; }
+    bool IsMinimized() const { return minimized_; }
 
-    std::function<void()> OnMinimize;
-    std::function<void()> OnRestore;
-
+    // A last resort only: handlers run behind platform::Invoke.
     bool notify(QObject* receiver, QEvent* event) override;
+
+  signals:
+    // Subscribe with a context object (platform::Connect): the subscription ends with it.
+    void Minimized();
+    void Restored();
 
   private:
     QString title_;

@@ -14,7 +14,6 @@ class ColorButton : public QAbstractButton {
     explicit ColorButton(QWidget* parent = nullptr);
 
     void SetColor(const QColor& color);
-    QColor Color() const { return color_; }
     void SetFontColor(const QColor& color);
 
   protected:

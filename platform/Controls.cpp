@@ -1,19 +1,36 @@
 #include "platform/Controls.h"
 
+#include "platform/Handler.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
-QLabel* MakeLabel(QWidget* parent, const QRect& bounds, const QString& text,
-                  const LabelStyle& style) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+Label::Label(QWidget* parent) : Control<QLabel>(parent) { setTextFormat(Qt::PlainText); }
+
+void Label::SetFontColor(const QColor& color) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color);
+    setPalette(colors);
+}
+
+void Label::SetFontStyle(bool bold, bool italic, bool underline) {
+    QFont face = font();
+    face.setBold(bold);
+    face.setItalic(italic);
+    face.setUnderline(underline);
+    setFont(face);
+}
+
+Label* MakeLabel(QWidget* parent, const QRect& bounds, const QString& text,
+                 const LabelStyle& style) {
+    auto* label = new Label(parent);
     label->setFont(style.font);
     label->setAlignment(style.alignment);
     label->setWordWrap(style.wordWrap);
@@ -39,7 +56,7 @@ void SetLabelText(QLabel* label, const QString& text, bool autoSize) {
         label->resize(label->sizeHint());
 }
 
-Image::Image(QWidget* parent) : QLabel(parent) {}
+Image::Image(QWidget* parent) : Control<QWidget>(parent) {}
 
 void Image::LoadFromFile(const QString& path) { SetPicture(LoadPicture(path)); }
 
@@ -62,67 +79,7 @@ void Image::paintEvent(QPaintEvent*) {
     }
 }
 
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        OnClick)
-        OnClick();
-}
-
-Edit::Edit(QWidget* parent) : QLineEdit(parent) {}
-
-char16_t Edit::TypedCharacter(const QKeyEvent* event) {
-    const int key = event->key();
-    const auto modifiers = event->modifiers();
-    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<char16_t>(key - Qt::Key_A + 1);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
-        return 0;
-    return text.at(0).unicode();
-}
-
-int Edit::KeyCode(const QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    default:
-        return event->key();
-    }
-}
-
-void Edit::keyPressEvent(QKeyEvent* event) {
-    if (OnKeyDown) {
-        int key = KeyCode(event);
-        OnKeyDown(key, event->modifiers());
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
-    char16_t ch = TypedCharacter(event);
-    if (ch != 0 && OnKeyPress) {
-        OnKeyPress(ch);
-        if (ch == 0) {
-            event->accept();
-            return;
-        }
-    }
-    QLineEdit::keyPressEvent(event);
-}
+Edit::Edit(QWidget* parent) : Control<QLineEdit>(parent) {}
 
 void Edit::inputMethodEvent(QInputMethodEvent* event) {
     // Text composed by an input method is typed text too: each character passes the filter.
@@ -130,7 +87,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
         QString kept;
         for (QChar c : event->commitString()) {
             char16_t ch = c.unicode();
-            OnKeyPress(ch);
+            Invoke(OnKeyPress, ch);
             if (ch != 0)
                 kept.append(QChar(ch));
         }
@@ -147,6 +104,118 @@ void Edit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         deselect();
+}
+
+Button::Button(const QString& caption, QWidget* parent) : Control<QPushButton>(caption, parent) {
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { Invoke(OnClick); });
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+BitBtn::BitBtn(QWidget* parent) : Button(QString(), parent) { CapturesRightButton = false; }
+
+void BitBtn::LoadGlyph(const QString& path) {
+    glyph_ = LoadPicture(path);
+    update();
+}
+
+void BitBtn::paintEvent(QPaintEvent* event) {
+    Button::paintEvent(event);
+    if (glyph_.isNull())
+        return;
+    QPainter painter(this);
+    // Centred, and one pixel further down and right while pressed.
+    QPoint at((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2);
+    if (isDown())
+        at += QPoint(1, 1);
+    painter.drawPixmap(at, glyph_);
+}
+
+SpeedButton::SpeedButton(const QString& caption, QWidget* parent) : Button(caption, parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setFlat(true);
+}
+
+void SpeedButton::SetFontColor(const QColor& color) {
+    fontColor_ = color;
+    update();
+}
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+    // Flat: only the caption, raised under the pointer, sunk while pressed, grey when
+    // disabled.
+    QPainter painter(this);
+    const QRect area = rect().adjusted(0, 0, -1, -1);
+    if (isEnabled() && (isDown() || underMouse())) {
+        painter.setPen(isDown() ? QColor(128, 128, 128) : Qt::white);
+        painter.drawLine(area.topLeft(), area.topRight());
+        painter.drawLine(area.topLeft(), area.bottomLeft());
+        painter.setPen(isDown() ? Qt::white : QColor(128, 128, 128));
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        painter.drawLine(area.topRight(), area.bottomRight());
+    }
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? fontColor_ : QColor(128, 128, 128));
+    painter.drawText(isDown() ? rect().translated(1, 1) : rect(), Qt::AlignCenter,
+                     DisplayText(text()));
+}
+
+Bevel::Bevel(QWidget* parent, BevelShape shape, bool raised)
+    : Control<QWidget>(parent), shape_(shape), raised_(raised) {}
+
+void Bevel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor light = Qt::white;
+    const QColor dark(128, 128, 128);
+    const QColor first = raised_ ? light : dark;
+    const QColor second = raised_ ? dark : light;
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    auto line = [&painter](QPoint a, QPoint b, const QColor& color) {
+        painter.setPen(color);
+        painter.drawLine(a, b);
+    };
+    switch (shape_) {
+    case BevelShape::Box:
+    case BevelShape::Frame:
+        line(r.topLeft(), r.topRight(), first);
+        line(r.topLeft(), r.bottomLeft(), first);
+        line(r.bottomLeft(), r.bottomRight(), second);
+        line(r.topRight(), r.bottomRight(), second);
+        break;
+    case BevelShape::LeftLine:
+        line(r.topLeft(), r.bottomLeft(), second);
+        line(r.topLeft() + QPoint(1, 0), r.bottomLeft() + QPoint(1, 0), first);
+        break;
+    case BevelShape::RightLine:
+        line(r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0), second);
+        line(r.topRight(), r.bottomRight(), first);
+        break;
+    case BevelShape::TopLine:
+        line(r.topLeft(), r.topRight(), second);
+        line(r.topLeft() + QPoint(0, 1), r.topRight() + QPoint(0, 1), first);
+        break;
+    case BevelShape::BottomLine:
+        line(r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1), second);
+        line(r.bottomLeft(), r.bottomRight(), first);
+        break;
+    }
+}
+
+PaintBox::PaintBox(QWidget* parent) : Control<QWidget>(parent) {}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Canvas.BindPainter(&painter);
+    Invoke(OnPaint);
+    Canvas.BindPainter(nullptr);
 }
 
 } // namespace platform

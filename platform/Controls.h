@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/Canvas.h"
+#include "platform/Input.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <functional>
 
@@ -21,14 +25,22 @@ struct LabelStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-// A plain-text label at a fixed place (a text from a file never turns into rich text).
-QLabel* MakeLabel(QWidget* parent, const QRect& bounds, const QString& text,
-                  const LabelStyle& style);
+// A plain-text label (a text from a file never turns into rich text).
+class Label : public Control<QLabel> {
+  public:
+    explicit Label(QWidget* parent = nullptr);
+
+    void SetFontColor(const QColor& color);
+    void SetFontStyle(bool bold, bool italic, bool underline);
+};
+
+// A label at a fixed place in the given style.
+Label* MakeLabel(QWidget* parent, const QRect& bounds, const QString& text,
+                 const LabelStyle& style);
 void SetLabelText(QLabel* label, const QString& text, bool autoSize);
 
 // A picture box: shows a picture stretched to its bounds, or sized to the picture.
-class Image : public QLabel {
-    Q_OBJECT
+class Image : public Control<QWidget> {
   public:
     explicit Image(QWidget* parent = nullptr);
 
@@ -40,11 +52,8 @@ class Image : public QLabel {
     bool HasPicture() const { return !picture_.isNull(); }
     const QPixmap& Picture() const { return picture_; }
 
-    std::function<void()> OnClick;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QPixmap picture_;
@@ -52,27 +61,85 @@ class Image : public QLabel {
     bool autoSize_ = false;
 };
 
-// A one-line text box with the classic key events: OnKeyDown sees the key code first
-// (setting it to 0 swallows the key); OnKeyPress then sees the typed character (setting it
-// to 0 discards it). Keys that type no character (arrows, Delete) only reach OnKeyDown.
-class Edit : public QLineEdit {
-    Q_OBJECT
+// A one-line text box. OnKeyDown sees the key code first (0 swallows the key); OnKeyPress
+// then sees the typed character (0 discards it), also each character an input method
+// commits. Keys that type no character (arrows, Delete) only reach OnKeyDown.
+class Edit : public Control<QLineEdit> {
   public:
     explicit Edit(QWidget* parent = nullptr);
 
-    std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
-    std::function<void(char16_t& ch)> OnKeyPress;
+  protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
 
-    // The character a key event types: control characters for Ctrl+letter, Backspace,
-    // Enter and Escape, the text otherwise; 0 for keys that type nothing.
-    static char16_t TypedCharacter(const QKeyEvent* event);
-    // The classic key code: 13 for either Enter key, 8 for Backspace, else Qt's code.
-    static int KeyCode(const QKeyEvent* event);
+// A push button: a left click, Space or Enter while it has the focus press it.
+class Button : public Control<QPushButton> {
+  public:
+    explicit Button(const QString& caption = QString(), QWidget* parent = nullptr);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A push button showing a picture (its glyph) instead of a caption; it captures only the
+// left button, as a native push button does.
+class BitBtn : public Button {
+  public:
+    explicit BitBtn(QWidget* parent = nullptr);
+
+    // Throws platform::Error when the file cannot be loaded.
+    void LoadGlyph(const QString& path);
+    const QPixmap& Glyph() const { return glyph_; }
+    int Tag = 0;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPixmap glyph_;
+};
+
+// A flat button that never takes the focus: it leaves the keys to its window.
+class SpeedButton : public Button {
+  public:
+    explicit SpeedButton(const QString& caption = QString(), QWidget* parent = nullptr);
+
+    void SetFontColor(const QColor& color);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor fontColor_ = Qt::black;
+};
+
+enum class BevelShape { Box, Frame, LeftLine, RightLine, TopLine, BottomLine };
+
+// A raised or lowered line or box.
+class Bevel : public Control<QWidget> {
+  public:
+    explicit Bevel(QWidget* parent = nullptr, BevelShape shape = BevelShape::Box,
+                   bool raised = false);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    BevelShape shape_;
+    bool raised_;
+};
+
+// A control that its owner paints through a canvas in OnPaint.
+class PaintBox : public Control<QWidget> {
+  public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    platform::Canvas Canvas;
+    std::function<void()> OnPaint;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace platform

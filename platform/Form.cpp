@@ -1,18 +1,50 @@
 #include "platform/Form.h"
 
+#include "platform/Handler.h"
+#include "platform/Menu.h"
+#include "platform/Screen.h"
+
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
 
 namespace platform {
 
-Form::Form(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags | Qt::Window) {}
+// The client area below a main menu: it paints and takes input for its form.
+class FormClient : public QWidget {
+  public:
+    explicit FormClient(Form* form) : QWidget(form), form_(form) { setMouseTracking(true); }
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && DispatchInput(this, *form_, event))
+            return true;
+        return QWidget::event(event);
+    }
+    void paintEvent(QPaintEvent* event) override { form_->PaintClient(this, event); }
+
+  private:
+    Form* form_;
+};
+
+Form::Form(QWidget* owner, Qt::WindowFlags flags)
+    : QWidget(owner, flags | Qt::Window), client_(this) {
+    setMouseTracking(true);
+    Canvas.BindImage(&surface_);
+    Canvas.OnDrawn = [this](const QRect& rect) {
+        canvasDirty_ += rect;
+        client_->update(rect);
+    };
+}
 
 Form::~Form() {
     if (modalLoop_)
         modalLoop_->quit();
+    if (KeyPreview)
+        qApp->removeEventFilter(this);
 }
 
 void Form::ShowModal() {
@@ -20,6 +52,8 @@ void Form::ShowModal() {
     modalLoop_ = &loop;
     freeRequested_ = false;
     setWindowModality(Qt::ApplicationModal);
+    if (KeyPreview)
+        qApp->installEventFilter(this);
     show();
     raise();
     activateWindow();
@@ -29,7 +63,43 @@ void Form::ShowModal() {
     setWindowModality(Qt::NonModal);
 }
 
-void Form::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void Form::SetBorderStyle(BorderStyle style, bool minimizeBox, bool maximizeBox) {
+    const bool onTop = windowFlags() & Qt::WindowStaysOnTopHint;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (style) {
+    case BorderStyle::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case BorderStyle::Single:
+    case BorderStyle::Sizeable:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+        if (minimizeBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (maximizeBox)
+            flags |= Qt::WindowMaximizeButtonHint;
+        break;
+    }
+    if (onTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+}
+
+void Form::SetStayOnTop(bool on) { setWindowFlag(Qt::WindowStaysOnTopHint, on); }
+
+void Form::ShowMaximized() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Where no window manager maximises, the window covers the screen itself.
+    setGeometry(Screen::Area());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Form::SetClientSize(int width, int height) {
+    const int menuHeight = menu_ ? menu_->Bar()->sizeHint().height() : 0;
+    setFixedSize(width, height + menuHeight);
+    LayOutMenu();
+}
 
 void Form::SetColor(const QColor& color, const QColor& fontColor) {
     QPalette colors = palette();
@@ -40,21 +110,107 @@ void Form::SetColor(const QColor& color, const QColor& fontColor) {
     setAutoFillBackground(true);
 }
 
-void Form::SetBorderless() { setWindowFlag(Qt::FramelessWindowHint, true); }
+void Form::CenterOnScreen() { Screen::CenterOnScreen(this); }
 
-void Form::CenterOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+void Form::SetMenu(MainMenu* menu) {
+    menu_ = menu;
+    if (client_ == this) {
+        client_ = new FormClient(this);
+        client_->setAutoFillBackground(false);
+    }
+    const QSize clientSize = size();
+    SetClientSize(clientSize.width(), clientSize.height());
+}
+
+void Form::LayOutMenu() {
+    if (!menu_)
         return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const int menuHeight = menu_->Bar()->sizeHint().height();
+    menu_->Bar()->setGeometry(0, 0, width(), menuHeight);
+    client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+void Form::InvalidateRect(const QRect& rect) { client_->update(rect); }
+
+void Form::ResizeSurface() {
+    if (surface_.size() == client_->size())
+        return;
+    surface_ = QImage(client_->size(), QImage::Format_RGB32);
+    surface_.fill(palette().color(QPalette::Window));
+    canvasDirty_ = QRegion();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutMenu();
+    ResizeSurface();
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    if (client_ == this)
+        PaintClient(this, event);
+}
+
+void Form::PaintClient(QWidget* surface, QPaintEvent* event) {
+    lastPaintRegion_ = event->region();
+    QPainter painter(surface);
+    // Parts that only show what the canvas drew outside a paint need no paint handler.
+    const QRegion shown = event->region() & canvasDirty_;
+    if (OnPaint && shown != event->region()) {
+        Canvas.BindPainter(&painter);
+        Invoke(OnPaint);
+        Canvas.BindPainter(nullptr);
+    }
+    if (!shown.isEmpty()) {
+        for (const QRect& rect : shown)
+            painter.drawImage(rect, surface_, rect);
+        canvasDirty_ -= shown;
+    }
+}
+
+bool Form::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // A key the preview already saw, now coming up from the control that ignored it.
+        if (event == previewedKey_)
+            break;
+        if (DispatchKey(*this, static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::WindowActivate:
+        Invoke(OnActivate);
+        break;
+    case QEvent::Show:
+        // The focused control shows its focus mark from the start.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        break;
+    default:
+        if (client_ == this && DispatchInput(this, *this, event))
+            return true;
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        const QWidget* focus = QApplication::focusWidget();
+        const bool first = widget == focus || (!focus && widget == this);
+        if (first && widget->window() == this && widget != this) {
+            previewedKey_ = event;
+            if (DispatchKey(*this, static_cast<QKeyEvent*>(event)))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::FormClose(CloseAction&) {}
 
 void Form::closeEvent(QCloseEvent* event) {
     CloseAction action = mainForm_ ? CloseAction::Free : CloseAction::Hide;
-    FormClose(action);
+    Invoke([&] { FormClose(action); });
     if (action == CloseAction::None) {
         event->ignore();
         return;

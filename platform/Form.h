@@ -1,15 +1,32 @@
 #pragma once
 
+#include "platform/Canvas.h"
+#include "platform/Input.h"
+
+#include <QImage>
+#include <QRegion>
 #include <QWidget>
+
+#include <functional>
 
 class QEventLoop;
 
 namespace platform {
 
-enum class CloseAction { None, Hide, Free, Minimize };
+class MainMenu;
 
-// A top-level window of the program: modal show, owner, close action, stay on top.
-class Form : public QWidget {
+enum class CloseAction { None, Hide, Free };
+
+enum class BorderStyle {
+    Sizeable, // a resizable frame with every box
+    Single,   // a fixed frame with a title bar
+    None,     // no frame at all
+};
+
+// A top-level window of the program: modal show, owner, close action, border, stay on
+// top, a main menu above its client area, input handlers, and a canvas that draws on it
+// while it paints (OnPaint) or at any other time.
+class Form : public QWidget, public InputHandlers {
     Q_OBJECT
   public:
     // The owner's windows stay beneath this one; nullptr for a window of its own.
@@ -25,11 +42,34 @@ class Form : public QWidget {
     // The main form's close ends the program.
     void SetMainForm(bool on) { mainForm_ = on; }
 
+    // The border, and which of the minimise and maximise boxes the title bar offers (the
+    // close box always); the window manager is told exactly these.
+    void SetBorderStyle(BorderStyle style, bool minimizeBox = false, bool maximizeBox = false);
+    void SetStayOnTop(bool on);
+    void ShowMaximized();
+
     void SetClientSize(int width, int height);
     // The window's colour, and the colour of text on it unless given otherwise.
     void SetColor(const QColor& color, const QColor& fontColor = QColor());
-    void SetBorderless();
     void CenterOnScreen();
+
+    // The menu bar above the client area; call before making the controls.
+    void SetMenu(MainMenu* menu);
+    // Where controls go and the canvas draws: below the menu bar, if there is one.
+    QWidget* Client() const { return client_; }
+
+    // Key handlers of the form see every key of the window before its controls do.
+    bool KeyPreview = false;
+
+    // Draws on the window: in OnPaint, over what is being painted; elsewhere, at once.
+    platform::Canvas Canvas;
+    std::function<void()> OnPaint;
+    // The window became the program's active window.
+    std::function<void()> OnActivate;
+    // Repaints a rectangle of the client area only.
+    void InvalidateRect(const QRect& rect);
+    // The region the client area last painted (for tests).
+    QRegion LastPaintRegion() const { return lastPaintRegion_; }
 
     // Whether the last close asked for the window to be freed.
     bool FreeRequested() const { return freeRequested_; }
@@ -38,11 +78,26 @@ class Form : public QWidget {
     // The close handler: may change the action; None keeps the window open.
     virtual void FormClose(CloseAction& action);
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend class FormClient;
+    void PaintClient(QWidget* surface, QPaintEvent* event);
+    void ResizeSurface();
+    void LayOutMenu();
+
     QEventLoop* modalLoop_ = nullptr;
     bool mainForm_ = false;
     bool freeRequested_ = false;
+    MainMenu* menu_ = nullptr;
+    QWidget* client_;
+    QImage surface_; // what the canvas drew outside a paint, until shown
+    QRegion canvasDirty_;
+    QRegion lastPaintRegion_;
+    const QEvent* previewedKey_ = nullptr;
 };
 
 } // namespace platform

@@ -1,10 +1,11 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Screen.h"
 #include "platform/Text.h"
 
-#include <QGuiApplication>
+#include <QEventLoop>
 #include <QMessageBox>
-#include <QScreen>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -34,13 +35,13 @@ QMessageBox::Icon IconOf(unsigned style) {
 // Centred over its owner when the owner can hold it (a game window), otherwise on the
 // screen (the narrow launcher strip, or no owner); wide enough to show its whole title.
 class SystemMessageBox : public QMessageBox {
-public:
+  public:
     SystemMessageBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
         : QMessageBox(icon, title, text, NoButton, owner) {
         setTextFormat(Qt::PlainText);
     }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         // Room for the title beside the window manager's icon and buttons.
@@ -48,11 +49,9 @@ protected:
         if (width() < titleWidth)
             setFixedSize(titleWidth, height());
         const QWidget* owner = parentWidget();
-        if (owner && owner->isVisible() && owner->width() >= width() &&
-            owner->height() >= height())
+        if (owner && owner->isVisible() && owner->width() >= width() && owner->height() >= height())
             return;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
+        Screen::CenterOnScreen(this);
     }
 };
 
@@ -64,22 +63,36 @@ int MessageBox(QWidget* owner, const QString& text, const QString& title, unsign
     if (Responder())
         return Responder()({owner, text, title, style});
 
-    SystemMessageBox box(IconOf(style), title, DisplayText(text), owner);
-    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-    if ((style & 0x0F) == MB_RETRYCANCEL) {
-        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Retry);
-        box.setEscapeButton(QMessageBox::Cancel);
-        box.button(QMessageBox::Retry)->setText(QStringLiteral("重试(&R)"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-        return box.exec() == QMessageBox::Retry ? IDRETRY : IDCANCEL;
+    // The box waits in a loop of its own: hiding it with the rest of the application (the
+    // tray) must not end it, and only the user's answer does.
+    QPointer<SystemMessageBox> box =
+        new SystemMessageBox(IconOf(style), title, DisplayText(text), owner);
+    box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    const bool retryCancel = (style & 0x0F) == MB_RETRYCANCEL;
+    if (retryCancel) {
+        box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Retry);
+        box->setEscapeButton(QMessageBox::Cancel);
+        box->button(QMessageBox::Retry)->setText(QStringLiteral("重试(&R)"));
+        box->button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+        // The desktop's own caption for the button, as the games' help texts call it.
+        box->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    // The desktop's own caption for the button, as the games' help texts call it.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
-    return IDOK;
+    QEventLoop loop;
+    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    box->show();
+    loop.exec(QEventLoop::DialogExec);
+    if (!box)
+        return retryCancel ? IDCANCEL : IDOK; // its owner went away with it
+    const bool retry = box->clickedButton() == box->button(QMessageBox::Retry);
+    delete box;
+    if (!retryCancel)
+        return IDOK;
+    return retry ? IDRETRY : IDCANCEL;
 }
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/Text.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
@@ -11,13 +10,13 @@ namespace {
 
 // A one-pixel bevel: light top-left and dark bottom-right when raised, the other way round
 // when lowered.
-void DrawBevel(QPainter& painter, QRect& area, Bevel bevel) {
-    if (bevel == Bevel::None)
+void DrawBevel(QPainter& painter, QRect& area, BevelStyle bevel) {
+    if (bevel == BevelStyle::None)
         return;
     const QColor light = Qt::white;
     const QColor dark(128, 128, 128);
-    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
-    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
+    const QColor topLeft = bevel == BevelStyle::Raised ? light : dark;
+    const QColor bottomRight = bevel == BevelStyle::Raised ? dark : light;
     painter.setPen(topLeft);
     painter.drawLine(area.topLeft(), area.topRight());
     painter.drawLine(area.topLeft(), area.bottomLeft());
@@ -29,7 +28,7 @@ void DrawBevel(QPainter& painter, QRect& area, Bevel bevel) {
 
 } // namespace
 
-Panel::Panel(QWidget* parent) : QWidget(parent) {}
+Panel::Panel(QWidget* parent) : Control<QWidget>(parent) {}
 
 void Panel::SetColor(const QColor& color) {
     color_ = color;
@@ -46,12 +45,12 @@ void Panel::SetFontColor(const QColor& color) {
     update();
 }
 
-void Panel::SetBevelOuter(Bevel bevel) {
+void Panel::SetBevelOuter(BevelStyle bevel) {
     outer_ = bevel;
     update();
 }
 
-void Panel::SetBevelInner(Bevel bevel) {
+void Panel::SetBevelInner(BevelStyle bevel) {
     inner_ = bevel;
     update();
 }
@@ -83,16 +82,6 @@ void Panel::paintEvent(QPaintEvent*) {
         painter.setPen(fontColor_);
         painter.drawText(rect(), Qt::AlignCenter, DisplayText(caption_));
     }
-}
-
-void Panel::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown)
-        OnMouseDown(event);
-}
-
-void Panel::mouseReleaseEvent(QMouseEvent* event) {
-    if (OnMouseUp)
-        OnMouseUp(event);
 }
 
 } // namespace platform

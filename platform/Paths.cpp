@@ -23,12 +23,14 @@ QString BesideExecutable(const QString& windowsPath) {
     return ExecutableFolder() + NativeRelative(windowsPath);
 }
 
+bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
 QString AssetPath(const QString& windowsPath) {
     const QString relative = NativeRelative(windowsPath);
-    if (QFileInfo::exists(relative))
+    if (FileExists(relative))
         return relative;
     const QString beside = BesideExecutable(windowsPath);
-    if (QFileInfo::exists(beside))
+    if (FileExists(beside))
         return beside;
     return relative;
 }

@@ -13,6 +13,9 @@ QString NativeRelative(const QString& windowsPath);
 // The executable's folder followed by the relative path.
 QString BesideExecutable(const QString& windowsPath);
 
+// Whether a regular file lies there (a folder of that name is no file).
+bool FileExists(const QString& path);
+
 // Relative to the current folder if the file is there, else beside the executable if it
 // is there; otherwise the current-folder path, so that a failing load names it.
 QString AssetPath(const QString& windowsPath);

@@ -2,21 +2,110 @@
 
 #include "platform/Error.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace platform {
 
-QPixmap LoadPicture(const QString& path) {
+namespace {
+
+std::uint32_t Read32(const QByteArray& bytes, qsizetype at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::uint16_t Read16(const QByteArray& bytes, qsizetype at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+// Whether a bitmap file holds every byte its headers declare. Qt's reader would fill the
+// missing rows from memory nobody wrote.
+bool BitmapIsWhole(const QByteArray& bytes) {
+    const qsizetype size = bytes.size();
+    if (size < 26)
+        return false;
+    const std::uint64_t pixelsAt = Read32(bytes, 10);
+    const std::uint32_t headerSize = Read32(bytes, 14);
+    std::int64_t width = 0, height = 0;
+    std::uint32_t bitCount = 0, compression = 0, imageSize = 0;
+    if (headerSize == 12) {
+        width = Read16(bytes, 18);
+        height = Read16(bytes, 20);
+        bitCount = Read16(bytes, 24);
+    } else {
+        if (size < 54)
+            return false;
+        width = static_cast<std::int32_t>(Read32(bytes, 18));
+        height = static_cast<std::int32_t>(Read32(bytes, 22));
+        bitCount = Read16(bytes, 28);
+        compression = Read32(bytes, 30);
+        imageSize = Read32(bytes, 34);
+    }
+    if (pixelsAt > static_cast<std::uint64_t>(size))
+        return false;
+    constexpr std::uint32_t Uncompressed = 0, BitFields = 3;
+    if (compression != Uncompressed && compression != BitFields)
+        return imageSize == 0 || pixelsAt + imageSize <= static_cast<std::uint64_t>(size);
+    const std::uint64_t stride =
+        (static_cast<std::uint64_t>(std::llabs(width)) * bitCount + 31) / 32 * 4;
+    return pixelsAt + stride * static_cast<std::uint64_t>(std::llabs(height)) <=
+           static_cast<std::uint64_t>(size);
+}
+
+// Whether an icon file holds every image its directory lists.
+bool IconIsWhole(const QByteArray& bytes) {
+    const qsizetype size = bytes.size();
+    if (size < 6)
+        return false;
+    const std::uint64_t count = Read16(bytes, 4);
+    if (6 + 16 * count > static_cast<std::uint64_t>(size))
+        return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const qsizetype entry = static_cast<qsizetype>(6 + 16 * i);
+        const std::uint64_t length = Read32(bytes, entry + 8);
+        const std::uint64_t offset = Read32(bytes, entry + 12);
+        if (offset + length > static_cast<std::uint64_t>(size))
+            return false;
+    }
+    return true;
+}
+
+bool IsWhole(const QByteArray& bytes) {
+    if (bytes.startsWith("BM"))
+        return BitmapIsWhole(bytes);
+    if (bytes.size() >= 4 && Read16(bytes, 0) == 0 &&
+        (Read16(bytes, 2) == 1 || Read16(bytes, 2) == 2))
+        return IconIsWhole(bytes);
+    // JPEG: a cut-off stream decodes the same way every time.
+    return true;
+}
+
+} // namespace
+
+QImage LoadImage(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(("Cannot open file " + path).toStdString());
-    QImageReader reader(&file);
+    QByteArray bytes = file.readAll();
+    if (!IsWhole(bytes))
+        throw Error("Bitmap image is not valid");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
         throw Error("Bitmap image is not valid");
-    return QPixmap::fromImage(image);
+    return image;
 }
+
+QPixmap LoadPicture(const QString& path) { return QPixmap::fromImage(LoadImage(path)); }
 
 } // namespace platform

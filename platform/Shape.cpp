@@ -1,13 +1,12 @@
 #include "platform/Shape.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace platform {
 
-Shape::Shape(QWidget* parent) : QWidget(parent) {}
+Shape::Shape(QWidget* parent) : Control<QWidget>(parent) {}
 
 void Shape::SetPen(const QPen& pen) {
     pen_ = pen;
@@ -30,13 +29,6 @@ void Shape::paintEvent(QPaintEvent*) {
     painter.setPen(pen_);
     painter.setBrush(brush_);
     painter.drawRoundedRect(QRect(inset, inset, w - 1, h - 1), corner / 2.0, corner / 2.0);
-}
-
-void Shape::mousePressEvent(QMouseEvent* event) { event->accept(); }
-
-void Shape::mouseReleaseEvent(QMouseEvent* event) {
-    if (OnMouseUp)
-        OnMouseUp(event->button(), event->position().toPoint());
 }
 
 } // namespace platform

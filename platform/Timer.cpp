@@ -1,5 +1,7 @@
 #include "platform/Timer.h"
 
+#include "platform/Handler.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -7,8 +9,8 @@ namespace platform {
 Timer::Timer(QObject* parent, int interval) : QObject(parent), interval_(interval) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
-        if (enabled_ && OnTimer)
-            OnTimer();
+        if (enabled_)
+            Invoke(OnTimer);
     });
 }
 

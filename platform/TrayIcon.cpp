@@ -1,13 +1,13 @@
 #include "platform/TrayIcon.h"
 
 #include "platform/Application.h"
+#include "platform/Handler.h"
+#include "platform/X11Window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +23,8 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent), available_(Available()) {
         const bool now = Available();
         const bool lost = available_ && !now;
         available_ = now;
-        if (lost && OnTrayLost)
-            OnTrayLost();
+        if (lost)
+            Invoke(OnTrayLost);
     });
     availabilityPoll_.start(2000);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -52,10 +52,9 @@ struct XButtonEvent {
 
 std::uint8_t XInputOpcode() {
     static const std::uint8_t opcode = [] {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11 || !x11->connection())
+        xcb_connection_t* connection = X11Connection();
+        if (!connection)
             return std::uint8_t{0};
-        xcb_connection_t* connection = x11->connection();
         const char name[] = "XInputExtension";
         auto cookie = xcb_query_extension(connection, sizeof name - 1, name);
         xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
@@ -148,8 +147,7 @@ void TrayIcon::Restore() {
         if (QWidget* window = app->activeModalWidget())
             window->activateWindow();
     }
-    if (OnRestore)
-        OnRestore();
+    Invoke(OnRestore);
 }
 
 void TrayIcon::Minimize() {

@@ -22,7 +22,6 @@ class TrayIcon : public QObject, public QAbstractNativeEventFilter {
     void SetHint(const QString& hint) { icon_.setToolTip(hint); }
     void SetVisible(bool visible) { icon_.setVisible(visible); }
     bool Visible() const { return icon_.isVisible(); }
-    QRect Geometry() const { return icon_.geometry(); }
 
     // Whether the desktop has a notification area to hold the icon.
     static bool Available();

@@ -45,47 +45,62 @@ bool SystemMoveWorks() {
            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// The top part of a snapshot, drawn at the bottom of the shrinking window.
+// The part of a window's picture still in the window's place while it slides away.
 class SlideSnapshot : public QWidget {
   public:
     SlideSnapshot(const QPixmap& picture, Qt::WindowFlags flags)
-        : QWidget(nullptr, flags), picture_(picture) {
-        setAttribute(Qt::WA_TranslucentBackground, false);
+        : QWidget(nullptr, flags), picture_(picture) {}
+
+    void SetOrigin(QPoint origin) {
+        origin_ = origin;
+        update();
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(origin_, picture_); }
 
   private:
     QPixmap picture_;
+    QPoint origin_;
 };
 
 } // namespace
 
-void DragWindow(QWidget* window, QWidget* grabbedControl, const QMouseEvent* press) {
+void DragWindow(QWidget* window, QWidget* grabbedControl, QPoint press) {
     if (SystemMoveWorks() && window->windowHandle() && window->windowHandle()->startSystemMove())
         return;
-    new ManualDrag(window, grabbedControl, press->globalPosition());
+    new ManualDrag(window, grabbedControl, grabbedControl->mapToGlobal(QPointF(press)));
 }
 
-void SlideHideDownward(QWidget* window, int milliseconds) {
+void AnimateWindow(QWidget* window, int milliseconds, unsigned flags) {
+    if (!(flags & AW_HIDE)) {
+        window->show();
+        return;
+    }
     if (!window->isVisible() || milliseconds <= 0) {
         window->hide();
         return;
     }
+    const int dx = (flags & AW_HOR_POSITIVE) ? 1 : (flags & AW_HOR_NEGATIVE) ? -1 : 0;
+    const int dy = (flags & AW_VER_POSITIVE) ? 1 : (flags & AW_VER_NEGATIVE) ? -1 : 0;
     const QRect start = window->frameGeometry();
-    SlideSnapshot slide(window->grab(), Qt::Tool | Qt::FramelessWindowHint |
-                                            Qt::WindowStaysOnTopHint |
-                                            Qt::WindowDoesNotAcceptFocus);
+    const QPixmap picture = window->grab();
+    SlideSnapshot slide(picture, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowDoesNotAcceptFocus);
     slide.setGeometry(start);
     slide.show();
     window->hide();
     QElapsedTimer clock;
     clock.start();
     for (qint64 elapsed = 0; elapsed < milliseconds; elapsed = clock.elapsed()) {
-        const int offset = static_cast<int>(start.height() * elapsed / milliseconds);
-        slide.setGeometry(start.x(), start.y() + offset, start.width(),
-                          std::max(1, start.height() - offset));
+        // The picture moves on; what has left the window's place is no longer seen.
+        const QPoint offset(static_cast<int>(dx * start.width() * elapsed / milliseconds),
+                            static_cast<int>(dy * start.height() * elapsed / milliseconds));
+        const QRect seen = start & start.translated(offset);
+        if (seen.isEmpty())
+            break;
+        slide.SetOrigin(start.topLeft() + offset - seen.topLeft());
+        slide.setGeometry(seen);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(10);
     }

@@ -1,15 +1,29 @@
 #pragma once
 
+#include <QPoint>
+
 class QWidget;
-class QMouseEvent;
 
 namespace platform {
 
 // Moves the window with the mouse until the button that pressed is released, as if its
-// title bar had been grabbed. Call from the press handler of the grabbed control.
-void DragWindow(QWidget* window, QWidget* grabbedControl, const QMouseEvent* press);
+// title bar had been grabbed. Call from the press handler of the grabbed control, with the
+// press point in the control's coordinates.
+void DragWindow(QWidget* window, QWidget* grabbedControl, QPoint press);
 
-// Slides the window away downward over the given time and hides it; returns when done.
-void SlideHideDownward(QWidget* window, int milliseconds);
+// Flags of AnimateWindow, as the desktop defines them.
+enum AnimateFlag : unsigned {
+    AW_HOR_POSITIVE = 0x00001,
+    AW_HOR_NEGATIVE = 0x00002,
+    AW_VER_POSITIVE = 0x00004,
+    AW_VER_NEGATIVE = 0x00008,
+    AW_HIDE = 0x10000,
+    AW_SLIDE = 0x40000,
+};
+
+// With AW_HIDE: slides the window's picture out in the flagged directions (right, left,
+// down, up) over the given time, then hides the window; returns when done. Without it:
+// shows the window.
+void AnimateWindow(QWidget* window, int milliseconds, unsigned flags);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <xcb/xcb.h>
+
 class QWidget;
 
 namespace platform {
@@ -7,5 +9,8 @@ namespace platform {
 // Keeps a window off task bars and pagers (X11 only; elsewhere nothing happens). Must run
 // before the window is mapped.
 void SkipTaskbarBeforeMap(QWidget* window);
+
+// The program's X connection, or nullptr on any other platform.
+xcb_connection_t* X11Connection();
 
 } // namespace platform

@@ -27,7 +27,7 @@ struct LabelRow {
 };
 
 struct ButtonRow {
-    QPushButton* TForm6::*button;
+    platform::Button* TForm6::*button;
     int top;
     const char* caption;
     void (TForm6::*click)();
@@ -36,9 +36,8 @@ struct ButtonRow {
 } // namespace
 
 TForm6::TForm6(QWidget* owner)
-    : platform::Form(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
+    : platform::Form(owner), Clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
+    SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("快速算"));
     SetClientSize(528, 326);
     setFont(platform::WindowsFont(QStringLiteral("宋体"), 12, true));
@@ -87,7 +86,7 @@ void TForm6::BuildControls() {
     QPalette editPalette = QApplication::palette();
     editPalette.setColor(QPalette::Base, InfoBackground);
     Edit1->setPalette(editPalette);
-    Edit1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Edit1KeyDown(key, shift); };
+    Edit1->OnKeyDown = [this](int& key, platform::ShiftState shift) { Edit1KeyDown(key, shift); };
     Edit1->OnKeyPress = [this](char16_t& key) { Edit1KeyPress(key); };
 
     platform::LabelStyle clock(platform::WindowsFont(QStringLiteral("宋体"), 14, true), Yellow);
@@ -103,12 +102,10 @@ void TForm6::BuildControls() {
         {&TForm6::Button3, 241, "退出", &TForm6::Button3Click},
     };
     for (const ButtonRow& row : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        auto* button = new platform::Button(QString::fromUtf8(row.caption), this);
         button->setGeometry(436, row.top, 75, 25);
         button->setPalette(QApplication::palette());
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this,
-                [this, click = row.click] { (this->*click)(); });
+        button->OnClick = [this, click = row.click] { (this->*click)(); };
         this->*row.button = button;
     }
     // Tab order: 开始, 计算, the expression box, 退出, 提示.
@@ -151,7 +148,7 @@ void TForm6::Button4Click() {
     platform::MessageBox(this, HelpText, QStringLiteral("帮助："), platform::MB_ICONINFORMATION);
 }
 
-void TForm6::Edit1KeyDown(int& key, Qt::KeyboardModifiers) {
+void TForm6::Edit1KeyDown(int& key, platform::ShiftState) {
     if (key == 13)
         Button2Click();
 }

@@ -6,7 +6,6 @@
 #include "points24/CardGame.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 #include <array>
 #include <cstdint>
@@ -28,17 +27,17 @@ class TForm6 : public platform::Form {
     QLabel* Label4;
     platform::Edit* Edit1;
     QLabel* StaticText1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
+    platform::Button* Button1;
+    platform::Button* Button2;
+    platform::Button* Button3;
+    platform::Button* Button4;
     platform::Timer* Timer1;
 
     void Button1Click();
     void Button2Click();
     void Button3Click();
     void Button4Click();
-    void Edit1KeyDown(int& key, Qt::KeyboardModifiers shift);
+    void Edit1KeyDown(int& key, platform::ShiftState shift);
     void Edit1KeyPress(char16_t& key);
     void Timer1Timer();
 

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 run_packages=(cmake g++ pkg-config qt6-base-dev libxcb1-dev libsdl2-mixer-dev
-    fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core)
+    fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
+    qt6-translations-l10n)
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick openbox tint2
     clang libclang-rt-14-dev)
 

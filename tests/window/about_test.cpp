@@ -152,11 +152,11 @@ TEST_F(AboutWindow, CloseBarClosesOnReleaseOfAnyButton) {
         SetUp();
         ShowIt();
         QTest::mousePress(about->Panel4, button, {}, QPoint(100, 10));
-        EXPECT_EQ(about->Panel4->BevelOuter(), platform::Bevel::Lowered);
-        EXPECT_EQ(about->Panel4->BevelInner(), platform::Bevel::Lowered);
+        EXPECT_EQ(about->Panel4->BevelOuter(), platform::BevelStyle::Lowered);
+        EXPECT_EQ(about->Panel4->BevelInner(), platform::BevelStyle::Lowered);
         EXPECT_TRUE(about->isVisible());
         QTest::mouseRelease(about->Panel4, button, {}, QPoint(100, -150));
-        EXPECT_EQ(about->Panel4->BevelOuter(), platform::Bevel::Raised);
+        EXPECT_EQ(about->Panel4->BevelOuter(), platform::BevelStyle::Raised);
         EXPECT_FALSE(about->isVisible());
         EXPECT_TRUE(about->FreeRequested());
     }

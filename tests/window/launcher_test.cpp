@@ -4,6 +4,7 @@
 #include "launcher/Startup.h"
 #include "launcher/Unit1.h"
 #include "platform/Application.h"
+#include "platform/Handler.h"
 #include "platform/MemoryStatus.h"
 #include "platform/SingleInstance.h"
 #include "points24/Unit6.h"
@@ -234,8 +235,14 @@ TEST(Application, MinimizeHidesEveryWindowAndRestoreBringsBackThoseOnly) {
     notAForm.show();
     auto* app = platform::Application::Instance();
     int minimizes = 0, restores = 0;
-    app->OnMinimize = [&] { ++minimizes; };
-    app->OnRestore = [&] { ++restores; };
+    {
+        // A subscription ends with its subscriber.
+        QObject gone;
+        platform::Connect(app, &platform::Application::Minimized, &gone, [&] { minimizes += 10; });
+    }
+    QObject subscriber;
+    platform::Connect(app, &platform::Application::Minimized, &subscriber, [&] { ++minimizes; });
+    platform::Connect(app, &platform::Application::Restored, &subscriber, [&] { ++restores; });
     app->Minimize();
     EXPECT_FALSE(shown.isVisible());
     EXPECT_TRUE(notAForm.isVisible());
@@ -245,8 +252,6 @@ TEST(Application, MinimizeHidesEveryWindowAndRestoreBringsBackThoseOnly) {
     app->Restore(); // not minimised: nothing happens
     EXPECT_EQ(minimizes, 1);
     EXPECT_EQ(restores, 1);
-    app->OnMinimize = nullptr;
-    app->OnRestore = nullptr;
 }
 
 TEST(Launcher, CompanionIsLookedForBesideTheExecutable) {

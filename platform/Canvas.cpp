@@ -1,0 +1,150 @@
+#include "platform/Canvas.h"
+
+#include "platform/Text.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+template <class PaintFunction> void Canvas::Paint(const QRect& bounds, PaintFunction&& paint) {
+    if (painter_) {
+        painter_->save();
+        paint(*painter_);
+        painter_->restore();
+        return;
+    }
+    if (!image_ || image_->isNull())
+        return;
+    QPainter painter(image_);
+    paint(painter);
+    painter.end();
+    if (OnDrawn)
+        OnDrawn(bounds);
+}
+
+void Canvas::FillRect(const QRect& rect) {
+    if (Brush.Style == BrushStyle::Clear || rect.isEmpty())
+        return;
+    Paint(rect, [&](QPainter& painter) { painter.fillRect(rect, Brush.Color); });
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    if (area.isEmpty())
+        return;
+    Paint(area, [&](QPainter& painter) {
+        if (Brush.Style == BrushStyle::Solid)
+            painter.fillRect(area, Brush.Color);
+        if (Pen.Style == PenStyle::Clear || Pen.Width <= 0)
+            return;
+        if (Pen.Width == 1) {
+            painter.setPen(QPen(Pen.Color, 0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(area.adjusted(0, 0, -1, -1));
+            return;
+        }
+        // A wide pen lies inside the rectangle.
+        const int w = std::min({Pen.Width, area.width(), area.height()});
+        painter.fillRect(QRect(area.left(), area.top(), area.width(), w), Pen.Color);
+        painter.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), Pen.Color);
+        painter.fillRect(QRect(area.left(), area.top(), w, area.height()), Pen.Color);
+        painter.fillRect(QRect(area.right() - w + 1, area.top(), w, area.height()), Pen.Color);
+    });
+}
+
+void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void Canvas::LineTo(int x, int y) {
+    const QPoint from = penPos_;
+    const QPoint to(x, y);
+    penPos_ = to;
+    if (from == to || Pen.Style == PenStyle::Clear || Pen.Width <= 0)
+        return;
+    // Bresenham's line, without its end point.
+    std::vector<QPoint> points;
+    int cx = from.x(), cy = from.y();
+    const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
+    const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
+    int error = dx + dy;
+    while (cx != x || cy != y) {
+        points.emplace_back(cx, cy);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            cx += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            cy += sy;
+        }
+    }
+    const int half = Pen.Width / 2;
+    const QRect bounds =
+        QRect(from, to).normalized().adjusted(-half, -half, Pen.Width - half, Pen.Width - half);
+    Paint(bounds, [&](QPainter& painter) {
+        if (Pen.Width == 1) {
+            painter.setPen(QPen(Pen.Color, 0));
+            painter.drawPoints(points.data(), static_cast<int>(points.size()));
+            return;
+        }
+        for (const QPoint& point : points)
+            painter.fillRect(QRect(point.x() - half, point.y() - half, Pen.Width, Pen.Width),
+                             Pen.Color);
+    });
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+    const QString shown = DisplayText(text);
+    const QFontMetrics metrics(Font);
+    const QRect box(x, y, metrics.horizontalAdvance(shown), metrics.height());
+    Paint(box, [&](QPainter& painter) {
+        if (Brush.Style == BrushStyle::Solid)
+            painter.fillRect(box, Brush.Color);
+        painter.setFont(Font);
+        painter.setPen(FontColor);
+        painter.drawText(QPoint(x, y + metrics.ascent()), shown);
+    });
+    penPos_ = QPoint(x + box.width(), y);
+}
+
+void Canvas::Draw(int x, int y, const QPixmap& picture) {
+    Paint(QRect(QPoint(x, y), picture.size()),
+          [&](QPainter& painter) { painter.drawPixmap(x, y, picture); });
+}
+
+void Canvas::Draw(int x, int y, const QImage& picture) {
+    Paint(QRect(QPoint(x, y), picture.size()),
+          [&](QPainter& painter) { painter.drawImage(x, y, picture); });
+}
+
+void Canvas::StretchDraw(const QRect& rect, const QImage& picture) {
+    Paint(rect, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect, picture);
+    });
+}
+
+void Canvas::CopyRect(const QRect& dest, const Canvas& source, const QRect& sourceRect) {
+    const QImage* from = source.Image();
+    if (!from || dest.isEmpty())
+        return;
+    Paint(dest, [&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(dest, *from, sourceRect);
+    });
+}
+
+void Bitmap::SetSize(int width, int height) {
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void Bitmap::Assign(const QImage& picture) {
+    image_ = picture.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+
+#include <functional>
+
+class QPainter;
+class QPaintDevice;
+
+namespace platform {
+
+enum class PenStyle { Solid, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct Pen {
+    QColor Color = Qt::black;
+    int Width = 1;
+    PenStyle Style = PenStyle::Solid;
+};
+
+struct Brush {
+    QColor Color = Qt::white;
+    BrushStyle Style = BrushStyle::Solid;
+};
+
+// A drawing surface with the classic device semantics: rectangles include their left and
+// top edges and exclude their right and bottom ones, lines exclude their end point, text
+// is drawn on an opaque background in the brush colour unless the brush is clear. Pen,
+// brush, font and pen position stay between drawings, as on the desktop the games were
+// made for. It draws on a bitmap at any time, or on a window while that window paints.
+class Canvas {
+  public:
+    Canvas() = default;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    platform::Pen Pen;
+    platform::Brush Brush;
+    QFont Font;
+    QColor FontColor = Qt::black;
+
+    void FillRect(const QRect& rect);
+    // From (x1, y1) to (x2, y2), outlined with the pen and filled with the brush.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    QPoint PenPos() const { return penPos_; }
+    void TextOut(int x, int y, const QString& text);
+    void Draw(int x, int y, const QPixmap& picture);
+    void Draw(int x, int y, const QImage& picture);
+    void StretchDraw(const QRect& rect, const QImage& picture);
+    // Copies the source rectangle of another canvas that holds a bitmap onto this one.
+    void CopyRect(const QRect& dest, const Canvas& source, const QRect& sourceRect);
+
+    // The bitmap the canvas holds, if any.
+    const QImage* Image() const { return image_; }
+
+    // How the owner binds the canvas: to a bitmap for good, or to a painter for one paint.
+    void BindImage(QImage* image) { image_ = image; }
+    void BindPainter(QPainter* painter) { painter_ = painter; }
+    // Called with each rectangle drawn outside a paint, so a window can show it.
+    std::function<void(const QRect&)> OnDrawn;
+
+  private:
+    template <class Paint> void Paint(const QRect& bounds, Paint&& paint);
+
+    QImage* image_ = nullptr;
+    QPainter* painter_ = nullptr;
+    QPoint penPos_;
+};
+
+// An off-screen bitmap with a canvas.
+class Bitmap {
+  public:
+    Bitmap() { Canvas.BindImage(&image_); }
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    void SetSize(int width, int height);
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    const QImage& Image() const { return image_; }
+    void Assign(const QImage& picture);
+
+    platform::Canvas Canvas;
+
+  private:
+    QImage image_;
+};
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/Menu.h"
+
+#include "platform/Handler.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace platform {
+
+MenuItem::MenuItem(QWidget* owner, MenuItem* parent, QAction* action)
+    : owner_(owner), parent_(parent), action_(action) {
+    if (!action_)
+        return;
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        // Qt flips a checkable action's mark on its own; the mark is the handler's to set.
+        ShowMark();
+        Invoke(OnClick);
+    });
+}
+
+// The Qt objects belong to the owner widget and go with it.
+MenuItem::~MenuItem() = default;
+
+QMenu* MenuItem::EnsureSubmenu() {
+    if (!submenu_ && !bar_) {
+        submenu_ = new QMenu(owner_);
+        if (action_)
+            action_->setMenu(submenu_);
+    }
+    return submenu_;
+}
+
+MenuItem* MenuItem::Add(const QString& caption, std::function<void()> onClick) {
+    auto* action = new QAction(caption, owner_);
+    if (caption == QLatin1String("-"))
+        action->setSeparator(true);
+    if (bar_) {
+        bar_->addAction(action);
+    } else {
+        EnsureSubmenu()->addAction(action);
+    }
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(owner_, this, action)));
+    items_.back()->OnClick = std::move(onClick);
+    return items_.back().get();
+}
+
+QString MenuItem::Caption() const { return action_ ? action_->text() : QString(); }
+
+void MenuItem::ShowMark() {
+    action_->setCheckable(checked_);
+    action_->setChecked(checked_);
+}
+
+void MenuItem::SetChecked(bool checked) {
+    checked_ = checked;
+    if (checked && radio_ && parent_) {
+        for (const auto& sibling : parent_->items_) {
+            if (sibling.get() != this && sibling->radio_ && sibling->group_ == group_ &&
+                sibling->checked_) {
+                sibling->checked_ = false;
+                sibling->ShowMark();
+            }
+        }
+    }
+    ShowMark();
+}
+
+bool MenuItem::Enabled() const { return action_ && action_->isEnabled(); }
+
+void MenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
+
+void MenuItem::SetRadioItem(bool on, int groupIndex) {
+    radio_ = on;
+    group_ = groupIndex;
+    if (checked_)
+        SetChecked(true);
+}
+
+void MenuItem::SetShortCut(const QKeySequence& shortcut) {
+    action_->setShortcut(shortcut);
+    action_->setShortcutContext(Qt::WindowShortcut);
+    // Reachable from the keyboard without opening the menu.
+    owner_->addAction(action_);
+}
+
+QKeySequence MenuItem::ShortCut() const { return action_->shortcut(); }
+
+bool MenuItem::IsSeparator() const { return action_ && action_->isSeparator(); }
+
+void MenuItem::Click() {
+    if (action_ && action_->isEnabled() && !action_->isSeparator())
+        action_->trigger();
+}
+
+MainMenu::MainMenu(QWidget* owner)
+    : bar_(new QMenuBar(owner)), root_(new MenuItem(owner, nullptr, nullptr)) {
+    root_->bar_ = bar_;
+}
+
+MainMenu::~MainMenu() = default;
+
+MenuItem* MainMenu::Add(const QString& caption, std::function<void()> onClick) {
+    return root_->Add(caption, std::move(onClick));
+}
+
+PopupMenu::PopupMenu(QWidget* owner) : root_(new MenuItem(owner, nullptr, nullptr)) {
+    root_->EnsureSubmenu();
+}
+
+PopupMenu::~PopupMenu() = default;
+
+MenuItem* PopupMenu::Add(const QString& caption, std::function<void()> onClick) {
+    return root_->Add(caption, std::move(onClick));
+}
+
+void PopupMenu::Popup(QWidget* control, QPoint point) {
+    root_->submenu_->popup(control->mapToGlobal(point));
+}
+
+QMenu* PopupMenu::Menu() const { return root_->submenu_; }
+
+} // namespace platform

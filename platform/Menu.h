@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace platform {
+
+// One item of a main or popup menu; with items of its own it opens a submenu. A check
+// mark shows only while checked; choosing an item never changes its mark by itself.
+// Setting a radio item's mark clears the marks of the other radio items of its group.
+class MenuItem {
+  public:
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+    ~MenuItem();
+
+    // A caption "-" makes a separator.
+    MenuItem* Add(const QString& caption, std::function<void()> onClick = {});
+
+    QString Caption() const;
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    void SetRadioItem(bool on, int groupIndex = 0);
+    void SetShortCut(const QKeySequence& shortcut);
+    QKeySequence ShortCut() const;
+    bool IsSeparator() const;
+    const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
+
+    // Chooses the item as the user would: nothing happens while it is disabled.
+    void Click();
+
+    std::function<void()> OnClick;
+
+    QAction* Action() const { return action_; }
+    QMenu* Submenu() const { return submenu_; }
+
+  private:
+    friend class MainMenu;
+    friend class PopupMenu;
+    MenuItem(QWidget* owner, MenuItem* parent, QAction* action);
+    QMenu* EnsureSubmenu();
+    void ShowMark();
+
+    QWidget* owner_;
+    MenuItem* parent_;
+    QAction* action_;
+    QMenu* submenu_ = nullptr;
+    QMenuBar* bar_ = nullptr; // the root of a main menu
+    std::vector<std::unique_ptr<MenuItem>> items_;
+    bool checked_ = false;
+    bool radio_ = false;
+    int group_ = 0;
+};
+
+// The menu bar of a form; the form shows it above its client area (Form::SetMenu).
+class MainMenu {
+  public:
+    explicit MainMenu(QWidget* owner);
+    ~MainMenu();
+
+    MenuItem* Add(const QString& caption, std::function<void()> onClick = {});
+    const std::vector<std::unique_ptr<MenuItem>>& Items() const { return root_->Items(); }
+    QMenuBar* Bar() const { return bar_; }
+
+  private:
+    QMenuBar* bar_;
+    std::unique_ptr<MenuItem> root_;
+};
+
+// A menu that pops up at a point; it belongs to no control.
+class PopupMenu {
+  public:
+    explicit PopupMenu(QWidget* owner);
+    ~PopupMenu();
+
+    MenuItem* Add(const QString& caption, std::function<void()> onClick = {});
+    const std::vector<std::unique_ptr<MenuItem>>& Items() const { return root_->Items(); }
+    // Shows the menu with its top-left corner at a point in a control's coordinates and
+    // returns at once; a chosen item runs its OnClick later.
+    void Popup(QWidget* control, QPoint point);
+    QMenu* Menu() const;
+
+  private:
+    std::unique_ptr<MenuItem> root_;
+};
+
+} // namespace platform

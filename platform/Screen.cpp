@@ -1,0 +1,151 @@
+#include "platform/Screen.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+
+namespace platform::Screen {
+
+namespace {
+
+struct CursorState {
+    std::map<int, QCursor> table;
+    int applicationCursor = crDefault;
+    int displayCount = 0;
+    bool overriding = false;
+};
+
+CursorState& State() {
+    static CursorState state;
+    return state;
+}
+
+QCursor CursorOf(int index) {
+    switch (index) {
+    case crNone:
+        return QCursor(Qt::BlankCursor);
+    case crIBeam:
+        return QCursor(Qt::IBeamCursor);
+    case crHelp:
+        return QCursor(Qt::WhatsThisCursor);
+    case crHandPoint:
+        return QCursor(Qt::PointingHandCursor);
+    default:
+        break;
+    }
+    const auto found = State().table.find(index);
+    return found != State().table.end() ? found->second : QCursor(Qt::ArrowCursor);
+}
+
+// One override of Qt's stack stands for both the application cursor and a hidden pointer.
+void ApplyOverride() {
+    CursorState& state = State();
+    if (!qGuiApp)
+        return;
+    const bool hidden = state.displayCount < 0;
+    const bool wanted = hidden || state.applicationCursor != crDefault;
+    if (!wanted) {
+        if (state.overriding)
+            QGuiApplication::restoreOverrideCursor();
+        state.overriding = false;
+        return;
+    }
+    const QCursor cursor = hidden ? QCursor(Qt::BlankCursor) : CursorOf(state.applicationCursor);
+    if (state.overriding) {
+        QGuiApplication::changeOverrideCursor(cursor);
+    } else {
+        QGuiApplication::setOverrideCursor(cursor);
+        state.overriding = true;
+    }
+}
+
+std::uint16_t Word(const QByteArray& bytes, int at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+} // namespace
+
+QRect Area() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+int Width() { return Area().width(); }
+int Height() { return Area().height(); }
+
+QPoint KeepOnScreen(QPoint wanted, QSize size) {
+    const QRect area = Area();
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void CenterOnScreen(QWidget* window) {
+    const QRect area = Area();
+    // move() places the frame, which counts once the window manager has framed the window.
+    const QSize frame = window->frameGeometry().size();
+    const QPoint centred(area.x() + (area.width() - frame.width()) / 2,
+                         area.y() + (area.height() - frame.height()) / 2);
+    window->move(KeepOnScreen(centred, frame));
+}
+
+void SetCursorAt(int index, const QCursor& cursor) {
+    State().table[index] = cursor;
+    ApplyOverride();
+}
+
+void RemoveCursorAt(int index) {
+    State().table.erase(index);
+    ApplyOverride();
+}
+
+bool HasCursorAt(int index) { return State().table.count(index) != 0; }
+
+QCursor LoadCursorFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCursor(Qt::ArrowCursor);
+    QByteArray bytes = file.readAll();
+    // Header: reserved, type (2 for a cursor), count; the first entry holds the hot spot
+    // where an icon keeps planes and bit count.
+    if (bytes.size() < 22 || Word(bytes, 2) != 2 || Word(bytes, 4) < 1)
+        return QCursor(Qt::ArrowCursor);
+    const QPoint hotSpot(Word(bytes, 10), Word(bytes, 12));
+    QImage image = QImage::fromData(bytes);
+    if (image.isNull()) {
+        // Read as an icon, whose entry fields are a hint only.
+        bytes[2] = 1;
+        bytes[10] = 1;
+        bytes[11] = 0;
+        bytes[12] = 0;
+        bytes[13] = 0;
+        image = QImage::fromData(bytes, "ICO");
+    }
+    if (image.isNull())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+}
+
+void SetCursor(int index) {
+    State().applicationCursor = index;
+    ApplyOverride();
+}
+
+int Cursor() { return State().applicationCursor; }
+
+int ShowCursor(bool show) {
+    State().displayCount += show ? 1 : -1;
+    ApplyOverride();
+    return State().displayCount;
+}
+
+int CursorDisplayCount() { return State().displayCount; }
+
+} // namespace platform::Screen
