@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QEvent>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+namespace platform {
+
+// Results of SendMediaCommand; 0 is success.
+enum MediaError : int {
+    MEDIA_OK = 0,
+    MEDIA_ERR_UNRECOGNIZED_KEYWORD = 259,
+    MEDIA_ERR_UNRECOGNIZED_COMMAND = 261,
+    MEDIA_ERR_INVALID_DEVICE_NAME = 263, // no such alias, or a device type other than sequencer
+    MEDIA_ERR_MISSING_PARAMETER = 273,
+    MEDIA_ERR_FILE_NOT_FOUND = 275,
+    MEDIA_ERR_DUPLICATE_ALIAS = 289,
+    MEDIA_ERR_INVALID_FILE = 296, // not a MIDI sequence, or the synthesiser refused it
+    MEDIA_ERR_NO_CLOSING_QUOTE = 294,
+};
+
+// Sends one command of the media command language. Understood:
+//   open <file> type sequencer [alias <alias>]   loads a MIDI file (path written "DAT\x.mid")
+//   play <alias> [notify]                        plays once to its end
+//   close <alias>
+// Words are separated by any run of spaces; a file name may be double-quoted; aliases and
+// keywords are case-insensitive. With "notify", a MediaNotifyEvent is posted to `notify` when
+// the piece ends (successful), is closed (aborted) or is played again (superseded).
+int SendMediaCommand(const QString& command, QObject* notify = nullptr);
+
+// Starts playing a wave file and returns at once; a sound still playing is cut off. A file
+// that is missing or unreadable plays a short default beep instead. An empty path stops the
+// sound. Returns false only when the sound could not be started at all.
+bool PlaySoundFile(const QString& path);
+
+// The completion notice of "play … notify", posted to the notify object.
+class MediaNotifyEvent : public QEvent {
+  public:
+    enum Status { Successful = 1, Superseded = 2, Aborted = 4 };
+
+    MediaNotifyEvent(Status status, const QString& alias);
+    static QEvent::Type EventType();
+
+    Status status() const { return status_; }
+    QString alias() const { return alias_; }
+
+  private:
+    Status status_;
+    QString alias_;
+};
+
+// Closes every sequence, stops the sound and releases the audio device. Safe to call at any
+// time; the next media call opens the device again (reading the SDL_* audio environment
+// afresh). Also runs by itself when the application object goes away and at exit.
+void ShutdownMedia();
+
+// True while an audio device is open; false before first use and in silent mode.
+bool MediaAudible();
+
+// What the wave channel is playing now: the resolved file, or an empty string for the
+// default beep; nothing when the channel is idle or there is no audio device.
+std::optional<QString> PlayingSound();
+
+// True while the sequence opened under this alias is sounding.
+bool SequencePlaying(const QString& alias);
+
+struct MediaRecord {
+    enum Kind { Command, Sound };
+    Kind kind;
+    QString given;    // the command, or the sound's file name as passed
+    QString resolved; // the file the command or sound refers to, after the asset-path rule
+    QObject* notify;  // commands only
+};
+
+// Tests see every command and sound through a recorder. It returns whether the call goes on
+// to the audio device; when it returns false the call is carried out as with no device.
+using MediaRecorder = std::function<bool(const MediaRecord&)>;
+void SetMediaRecorder(MediaRecorder recorder);
+
+} // namespace platform
