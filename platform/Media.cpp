@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace platform {
 namespace {
 
 // SDL2_mixer drags in some forty libraries (FluidSynth, PulseAudio, JACK, codecs); loading
-// it on first use instead of at program start keeps the launcher's start-up as it was.
+// it on first use instead of at program start keeps the program's start-up as it was.
 #define MEDIA_MIXER_API(X)                                                                         \
     X(SDL_SetHint)                                                                                 \
     X(SDL_InitSubSystem)                                                                           \
@@ -62,7 +63,7 @@ const Mixer* LoadMixer() {
     static const Mixer* loaded = []() -> const Mixer* {
         static Mixer mixer;
         for (const auto& [name, version] : {std::pair{"SDL2_mixer-2.0", 0}, {"SDL2_mixer", -1}}) {
-            // Unloaded never: the library stays for the rest of the process.
+            // Never unloaded: the library stays for the rest of the process.
             QLibrary library(QString::fromLatin1(name), version);
             if (!library.load())
                 continue;
@@ -82,7 +83,6 @@ const Mixer* LoadMixer() {
 constexpr int kSoundChannel = 0;
 
 struct Sequence {
-    QString file;               // resolved
     Mix_Music* music = nullptr; // null when opened without a device
 };
 
@@ -356,7 +356,7 @@ int Open(const QStringList& words, const QString& resolved, bool wantAudio) {
     constexpr qint64 largestSequence = 16 << 20;
     if (midi.size() > largestSequence || !IsMidi(midi.readAll()))
         return MEDIA_ERR_INVALID_FILE;
-    Sequence sequence{resolved, nullptr};
+    Sequence sequence;
     if (Audible(wantAudio)) {
         sequence.music = s.mix->Mix_LoadMUS(FileNameBytes(resolved).constData());
         if (!sequence.music)

@@ -23,6 +23,8 @@ enum MediaError : int {
     MEDIA_ERR_NO_CLOSING_QUOTE = 294,
 };
 
+// Every call belongs on the user-interface thread.
+
 // Sends one command of the media command language. Understood:
 //   open <file> type sequencer [alias <alias>]   loads a MIDI file (path written "DAT\x.mid")
 //   play <alias> [notify]                        plays once to its end

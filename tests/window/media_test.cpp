@@ -66,11 +66,16 @@ QByteArray SineWave(double hertz, double seconds) {
     return wave;
 }
 
-// What SDL's disk driver wrote: signed 16-bit stereo at 44.1 kHz.
+// What SDL's disk driver wrote: signed 16-bit stereo at 44.1 kHz, looked at in 10 ms windows.
 struct Recording {
+    struct Window {
+        int peak = 0;
+        int crossings = 0; // of zero, left channel: 8.8 for 440 Hz, 17.6 for 880 Hz
+    };
+    std::vector<Window> windows;
     int peak = 0;
     double rms = 0;
-    double soundingSeconds = 0; // total length of the 10 ms stretches that are not silent
+    double soundingSeconds = 0; // total length of the windows that are not silent
 
     explicit Recording(const QString& file) {
         QFile raw(file);
@@ -82,17 +87,22 @@ struct Recording {
         constexpr std::size_t window = 2 * 441;
         double sum = 0;
         for (std::size_t start = 0; start < count; start += window) {
-            int windowPeak = 0;
+            Window w;
             for (std::size_t i = start; i < std::min(count, start + window); ++i) {
-                windowPeak = std::max(windowPeak, std::abs(int(samples[i])));
+                w.peak = std::max(w.peak, std::abs(int(samples[i])));
                 sum += double(samples[i]) * samples[i];
+                if (i % 2 == 0 && i >= 2 && (samples[i - 2] < 0) != (samples[i] < 0))
+                    ++w.crossings;
             }
-            peak = std::max(peak, windowPeak);
-            if (windowPeak > 500)
+            windows.push_back(w);
+            peak = std::max(peak, w.peak);
+            if (Sounding(w))
                 soundingSeconds += 0.01;
         }
         rms = count ? std::sqrt(sum / double(count)) : 0;
     }
+
+    static bool Sounding(const Window& w) { return w.peak > 500; }
 };
 
 class NoticeLog : public QObject {
@@ -233,19 +243,35 @@ TEST_F(MediaTest, WaveFilePlaysAndReturnsAtOnce) {
 
 TEST_F(MediaTest, NewSoundCutsOffTheOneStillPlaying) {
     const QString output = UseDiskAudio("cut.raw");
-    ASSERT_TRUE(PlaySoundFile("DAT\\long.wav"));
+    ASSERT_TRUE(PlaySoundFile("DAT\\long.wav")); // 440 Hz for 1.5 s
     Idle(200);
-    ASSERT_TRUE(PlaySoundFile("DAT\\short.wav"));
+    ASSERT_TRUE(PlaySoundFile("DAT\\short.wav")); // 880 Hz for 0.2 s
     EXPECT_EQ(PlayingSound(), QString("DAT/short.wav"));
     ASSERT_TRUE(WaitFor([] { return !PlayingSound(); }));
     Idle(100);
     ShutdownMedia();
 
-    // The long sound alone would sound 1.5 s; cut after about 0.2 s, plus the short 0.2 s.
+    // Whole windows inside a sound (sounding neighbours) tell the pitch: low, then high only.
     const Recording heard(output);
-    std::printf("[ figures  ] cut: %.2f s sounding\n", heard.soundingSeconds);
-    EXPECT_GT(heard.soundingSeconds, 0.3);
-    EXPECT_LT(heard.soundingSeconds, 1.2);
+    int low = 0, high = 0, lowAfterHigh = 0;
+    for (std::size_t i = 1; i + 1 < heard.windows.size(); ++i) {
+        const auto& w = heard.windows;
+        if (!Recording::Sounding(w[i - 1]) || !Recording::Sounding(w[i]) ||
+            !Recording::Sounding(w[i + 1]))
+            continue;
+        if (w[i].crossings >= 13)
+            ++high;
+        else if (high > 0)
+            ++lowAfterHigh;
+        else
+            ++low;
+    }
+    std::printf("[ figures  ] cut: %.2f s sounding, %d low and %d high windows\n",
+                heard.soundingSeconds, low, high);
+    EXPECT_GT(low, 5);
+    EXPECT_GT(high, 10);
+    EXPECT_EQ(lowAfterHigh, 0);
+    EXPECT_LT(heard.peak, 20000); // never both at once
 }
 
 TEST_F(MediaTest, MissingOrUnreadableWavePlaysTheDefaultBeep) {
