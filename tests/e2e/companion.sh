@@ -8,8 +8,10 @@ cp -r "$BIN_DIR" "$copy"
 companion="$copy/Orvane&Zizor"
 cat >"$companion" <<'STANDIN'
 #!/bin/sh
-printf 'argc=%s\n' "$#" >>"$(dirname "$0")/companion.log"
-for arg in "$@"; do printf 'arg=%s\n' "$arg" >>"$(dirname "$0")/companion.log"; done
+folder=$(dirname "$0")
+echo $$ >>"$folder/companion.pid"
+printf 'argc=%s\n' "$#" >>"$folder/companion.log"
+for arg in "$@"; do printf 'arg=%s\n' "$arg" >>"$folder/companion.log"; done
 exec sleep 30
 STANDIN
 chmod +x "$companion"
@@ -18,19 +20,23 @@ start_melvogames "$copy"
 wait_window "$LAUNCHER_TITLE" >/dev/null
 wait_until 5 "[ -s '$copy/companion.log' ]" || fail "companion not started"
 sleep 1
+# Each start's own process id (kept by its exec): the processes this test ends, also on failure.
+mapfile -t companion_pids <"$copy/companion.pid"
+PIDS+=("${companion_pids[@]}")
+companion_pid=${companion_pids[0]}
 [ "$(cat "$copy/companion.log")" = "$(printf 'argc=1\narg=1')" ] ||
     fail "companion started as: $(cat "$copy/companion.log")"
-companion_pid=$(pgrep -f "sleep 30" | head -n1)
 
 # The companion lives on after the launcher dies; it must not keep the lock.
 kill -9 "$MELVO_PID"
 wait "$MELVO_PID" 2>/dev/null || true
 wait_no_window "$LAUNCHER_TITLE"
-rm "$companion" "$copy/companion.log"
+kill -0 "$companion_pid" || fail "the companion died with the launcher"
+rm "$companion" "$copy/companion.log" "$copy/companion.pid"
 start_melvogames "$copy"
 wait_window "$LAUNCHER_TITLE" >/dev/null
 [ -z "$(visible_window 'Melvo游戏集V1.21提示！')" ] || fail "the lock was kept by the companion"
 sleep 1
 [ ! -e "$copy/companion.log" ] || fail "something started without a companion"
-[ -n "$companion_pid" ] && kill "$companion_pid" 2>/dev/null || true
+kill "$companion_pid" || fail "the companion ended early"
 echo "ok"

@@ -52,6 +52,71 @@ start_desktop() {
     sleep 0.5
 }
 
+# A private session bus with the accessibility bus beside it, on which Qt publishes every
+# control of the program: what lets a test read the text of a box. Call before starting
+# melvogames. Needs dbus-daemon, gdbus and at-spi2-core.
+start_accessibility() {
+    command -v dbus-daemon >/dev/null && command -v gdbus >/dev/null ||
+        fail "reading boxes needs dbus-daemon and gdbus (scripts/deps.sh test)"
+    dbus-daemon --session --nofork --print-address=3 3>"$WORK/session-bus" >>"$WORK/dbus.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 5 "[ -s '$WORK/session-bus' ]" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session-bus")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    A11Y_BUS=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress | sed -n "s/^('\(.*\)',)\$/\1/p")
+    [ -n "$A11Y_BUS" ] || fail "the accessibility bus did not start (at-spi2-core)"
+    # The session bus started the launcher, the launcher the accessibility bus, and the first
+    # call to the registry starts it: end them by id too.
+    PIDS+=("$(bus_pid --session org.a11y.Bus)")
+    PIDS+=("$(bus_pid --address "$A11Y_BUS" org.freedesktop.DBus)")
+    a11y_name org.a11y.atspi.Registry /org/a11y/atspi/accessible/root >/dev/null ||
+        fail "the accessibility registry did not start"
+    PIDS+=("$(bus_pid --address "$A11Y_BUS" org.a11y.atspi.Registry)")
+}
+
+# bus_pid BUS-OPTION... NAME: the process id of the owner of NAME on that bus.
+bus_pid() {
+    local name=${*: -1}
+    gdbus call "${@:1:$#-1}" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name" | tr -dc 0-9
+}
+
+# "bus path" of each child of an accessible object.
+a11y_children() {
+    gdbus call --address "$A11Y_BUS" --dest "$1" --object-path "$2" \
+        --method org.a11y.atspi.Accessible.GetChildren |
+        grep -o "('[^']*', [a-z ]*'[^']*')" | sed "s/^('\([^']*\)', [a-z ]*'\([^']*\)')\$/\1 \2/"
+}
+
+a11y_name() {
+    gdbus call --address "$A11Y_BUS" --dest "$1" --object-path "$2" \
+        --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name |
+        sed -n "s/^(<['\"]\(.*\)['\"]>,)\$/\1/p"
+}
+
+# Names of an accessible object's descendants, depth first, one a line.
+a11y_descendant_names() {
+    local bus path
+    while read -r bus path; do
+        a11y_name "$bus" "$path" || true
+        a11y_descendant_names "$bus" "$path"
+    done < <(a11y_children "$1" "$2")
+}
+
+# The texts shown in melvogames' window with exactly this title (a label's name is its
+# text), one a line; nothing when there is no such window.
+window_texts() {
+    local app_bus app window_bus window
+    while read -r app_bus app; do
+        [ "$(a11y_name "$app_bus" "$app")" = melvogames ] || continue
+        while read -r window_bus window; do
+            [ "$(a11y_name "$window_bus" "$window")" = "$1" ] || continue
+            a11y_descendant_names "$window_bus" "$window"
+        done < <(a11y_children "$app_bus" "$app")
+    done < <(a11y_children org.a11y.atspi.Registry /org/a11y/atspi/accessible/root)
+}
+
 # wait_until SECONDS COMMAND: polls the shell command every 50 ms.
 wait_until() {
     local deadline=$((SECONDS + $1))
@@ -96,17 +161,26 @@ geometry() {
         /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}'
 }
 
-click_at() {
-    xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+# Moves the pointer and waits until it is there. xdotool's --sync waits 15 s for a motion
+# that never comes when the pointer is already in place, so that case skips the move.
+point_at() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$X $Y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
 }
 
-# The tray icon's window: melvogames' small window embedded in the task bar's tray.
+click_at() {
+    point_at "$1" "$2"
+    xdotool click "${3:-1}"
+}
+
+# The tray icon's window: melvogames' small window that the task bar embeds in its tray.
 tray_icon_window() {
-    local id
-    for id in $(xdotool search --class melvogames 2>/dev/null); do
-        read -r x y w h < <(geometry "$id")
-        if [ "$w" -le 64 ] && [ "$h" -le 64 ] && [ "$y" -ge 700 ] && xwininfo -id "$id" | grep -q IsViewable; then
-            echo "$id"
+    local panel id
+    for panel in $(xdotool search --class '^tint2$' 2>/dev/null); do
+        id=$(xwininfo -tree -id "$panel" | awk '/\("melvogames" "melvogames"\)/ {print $1; exit}')
+        if [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable; then
+            printf '%d\n' "$id"
             return 0
         fi
     done

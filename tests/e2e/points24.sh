@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # "快速算" from the launcher: deal four cards, type an expression, Enter answers with a box.
 source "$(dirname "$0")/lib.sh"
+start_accessibility
 start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
@@ -22,17 +23,17 @@ for left in 17 152 288 424; do
     awk -v m="$whites" 'BEGIN { exit !(m > 0.3) }' || fail "no card picture at $left ($whites)"
 done
 
-xdotool type --delay 40 '1+2+3+4a'
+# No card is 99, whatever the deal: the card check fails ("a" is filtered out as typed).
+xdotool type --delay 40 '99+1+2+3a'
 xdotool key Return
-found=""
-for title in '错了:' '输入错误：' '对了：' '输入错误:'; do
-    if wait_until 1 "[ -n \"\$(visible_window '$title')\" ]"; then found=$title; break; fi
-done
-[ -n "$found" ] || fail "no answer box after Enter"
+title='输入错误：'
+text='您输入的数至少有一个不是系统所发4张扑克中的一个'
+box=$(wait_window "$title" 5)
+wait_until 5 "window_texts '$title' | grep -qxF '$text'" ||
+    fail "the box '$title' says: $(window_texts "$title" | tr '\n' '|')"
 shot answer
-box=$(visible_window "$found")
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
-wait_no_window "$found" 5
+wait_no_window "$title" 5
 
 click_at $((x + 436 + 37)) $((y + 241 + 12)) # 退出
 wait_no_window '快速算' 5

@@ -24,7 +24,8 @@ wait_window "$LAUNCHER_TITLE" 5 >/dev/null
 
 id=$(tray_icon_window)
 read -r x y w h < <(geometry "$id")
-xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 120 1
+point_at $((x + w / 2)) $((y + h / 2))
+xdotool click --repeat 2 --delay 120 1
 sleep 1
 [ -n "$(visible_window "$LAUNCHER_TITLE")" ] || fail "a double click left the strip away"
 
