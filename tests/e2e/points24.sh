@@ -29,7 +29,7 @@ xdotool key Return
 title='输入错误：'
 text='您输入的数至少有一个不是系统所发4张扑克中的一个'
 box=$(wait_window "$title" 5)
-wait_until 5 "window_texts '$title' | grep -qxF '$text'" ||
+wait_until 5 "window_texts '$title' | grep -xF '$text'" ||
     fail "the box '$title' says: $(window_texts "$title" | tr '\n' '|')"
 shot answer
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
