@@ -9,6 +9,7 @@
 #include "platform/Shell.h"
 #include "platform/WindowMotion.h"
 #include "points24/Unit6.h"
+#include "puppy/Unit4.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -167,7 +168,7 @@ void Tmelvop::dxfColorButton1Click() {
 void Tmelvop::dxfColorButton2Click() {}
 void Tmelvop::dxfColorButton3Click() {}
 void Tmelvop::dxfColorButton4Click() {}
-void Tmelvop::dxfColorButton7Click() {}
+void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }
 
 void Tmelvop::dxfColorButton5Click() { OpenModal(std::make_unique<Tgywm>(this), true); }
 
