@@ -10,6 +10,7 @@
 #include "platform/WindowMotion.h"
 #include "points24/Unit6.h"
 #include "puppy/Unit4.h"
+#include "slider/Unit3.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -166,7 +167,7 @@ void Tmelvop::dxfColorButton1Click() {
 // The falling-block game, the sliding puzzle, the rescue game and the puppy game are not
 // part of this build yet: their buttons do nothing.
 void Tmelvop::dxfColorButton2Click() {}
-void Tmelvop::dxfColorButton3Click() {}
+void Tmelvop::dxfColorButton3Click() { OpenModal(std::make_unique<TForm3>(this), true); }
 void Tmelvop::dxfColorButton4Click() {}
 void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }
 

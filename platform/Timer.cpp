@@ -15,6 +15,9 @@ Timer::Timer(QObject* parent, int interval) : QObject(parent), interval_(interva
 }
 
 void Timer::SetEnabled(bool enabled) {
+    // Starting a running timer does not restart its period.
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     Apply();
 }

@@ -1,0 +1,193 @@
+#include "slider/Unit3.h"
+
+#include "launcher/Unit1.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Lime(0, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor Yellow(255, 255, 0);
+// The client area lies inside a frame of this width in the window colour.
+constexpr int FrameWidth = 2;
+
+const char* const PiecePictures[slider::PieceCount] = {
+    "DAT\\21.bmp", "DAT\\18.bmp", "DAT\\22.bmp", "DAT\\23.bmp", "DAT\\19.bmp",
+    "DAT\\24.bmp", "DAT\\14.bmp", "DAT\\15.bmp", "DAT\\16.bmp", "DAT\\17.bmp",
+};
+
+struct VerseRow {
+    platform::Label* TForm3::*label;
+    int top;
+    const char* text;
+};
+
+const QString WinText = QStringLiteral("你胜利了！你真行！");
+const QString WinTitle = QStringLiteral("恭喜");
+
+} // namespace
+
+TForm3::TForm3(QWidget* owner) : platform::Form(owner) {
+    SetBorderStyle(platform::BorderStyle::Single);
+    setWindowTitle(QStringLiteral("华容道"));
+    SetClientSize(535 + 2 * FrameWidth, 366 + 2 * FrameWidth);
+    setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 11));
+    SetColor(Lime);
+    BuildControls();
+    CenterOnScreen();
+    MakePieces();
+}
+
+void TForm3::BuildControls() {
+    Panel1 = new platform::Panel(Client());
+    Panel1->setGeometry(FrameWidth, FrameWidth, 310, 366);
+    Panel1->SetColor(Navy);
+
+    platform::LabelStyle exit(platform::WindowsFont(QStringLiteral("楷体_GB2312"), 32, true), Red);
+    exit.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    Label1 = platform::MakeLabel(Panel1, {101, 306, 100, 33}, QStringLiteral("出  口"), exit);
+
+    Panel2 = new platform::Panel(Client());
+    Panel2->setGeometry(FrameWidth + 310, FrameWidth, 225, 366);
+    Panel2->SetColor(Navy);
+
+    platform::LabelStyle title(platform::WindowsFont(QStringLiteral("黑体"), 20, true), Lime);
+    title.background = Navy;
+    title.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    Label3 = platform::MakeLabel(Panel2, {13, 15, 200, 20}, QStringLiteral("华容小径"), title);
+
+    platform::LabelStyle verse(platform::WindowsFont(QStringLiteral("宋体"), 14, true), Lime);
+    verse.background = Navy;
+    verse.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    const VerseRow verses[] = {
+        {&TForm3::Label4, 49, "兵不在多，四个则行"},
+        {&TForm3::Label5, 75, "将不在广，五虎则灵"},
+        {&TForm3::Label6, 102, "斯是游戏，唯吾闲情"},
+        {&TForm3::Label7, 128, "曹操逃得快，小兵追得勤"},
+        {&TForm3::Label8, 154, "过关斩将，聚会四星"},
+        {&TForm3::Label9, 180, "华容小道，关羽动心"},
+        {&TForm3::Label10, 207, "私放曹操，报答恩情"},
+        {&TForm3::Label11, 233, "有诗云：华容游戏见真情"},
+    };
+    for (const VerseRow& row : verses)
+        this->*row.label =
+            platform::MakeLabel(Panel2, {13, row.top, 200, 20}, QString::fromUtf8(row.text), verse);
+
+    platform::LabelStyle clock(platform::WindowsFont(QStringLiteral("宋体"), 14, true), Yellow);
+    clock.background = Navy;
+    clock.alignment = Qt::AlignCenter;
+    Label12 = platform::MakeLabel(Panel2, {13, 259, 200, 25}, QString(), clock);
+
+    auto makeButton = [this](const QString& caption, QRect bounds, void (TForm3::*click)()) {
+        auto* button = new platform::Button(caption, Panel2);
+        button->setGeometry(bounds);
+        button->setPalette(QApplication::palette());
+        button->setCursor(Qt::PointingHandCursor);
+        button->OnClick = [this, click] { (this->*click)(); };
+        return button;
+    };
+    Button1 = makeButton(QStringLiteral("重新开始"), {16, 296, 81, 25}, &TForm3::Button1Click);
+    Button2 = makeButton(QStringLiteral("退出游戏"), {126, 296, 75, 25}, &TForm3::Button2Click);
+
+    QFont kai = platform::WindowsFont(QStringLiteral("楷体_GB2312"), 16, true);
+    kai.setUnderline(true);
+    platform::LabelStyle welcome(kai, Lime);
+    welcome.autoSize = true;
+    Label131 = platform::MakeLabel(Panel2, {31, 337, 0, 0}, QStringLiteral("Orvane软件  欢迎使用"),
+                                   welcome);
+    Label131->setCursor(Qt::WhatsThisCursor);
+    Label131->OnClick = [this] { Label131Click(); };
+    Label131->OnMouseEnter = [this] { Label131MouseEnter(); };
+    Label131->OnMouseLeave = [this] { Label131MouseLeave(); };
+
+    // The clock counts from the moment the window is made, shown or not.
+    Timer1 = new platform::Timer(this, 1000);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    Timer1->SetEnabled(true);
+}
+
+void TForm3::MakePieces() {
+    for (int i = 0; i < slider::PieceCount; ++i) {
+        auto* piece = new platform::BitBtn(Panel1);
+        const slider::PiecePoint at = board_.PiecePos[i];
+        const slider::PieceExtent size = board_.PieceSize[i];
+        piece->setGeometry(at.Left, at.Top, size.Width, size.Height);
+        piece->Tag = i;
+        piece->OnMouseDown = [this, piece](platform::MouseButton button, platform::ShiftState shift,
+                                           int x,
+                                           int y) { PieceMouseDown(piece, button, shift, x, y); };
+        piece->OnMouseUp = [this, piece](platform::MouseButton button, platform::ShiftState shift,
+                                         int x,
+                                         int y) { PieceMouseUp(piece, button, shift, x, y); };
+        Pieces[i] = piece;
+    }
+    // Board first, then the side panel's buttons.
+    for (int i = 1; i < slider::PieceCount; ++i)
+        setTabOrder(Pieces[i - 1], Pieces[i]);
+    setTabOrder(Pieces[slider::PieceCount - 1], Button1);
+    setTabOrder(Button1, Button2);
+
+    for (int i = 0; i < slider::PieceCount; ++i)
+        Pieces[i]->LoadGlyph(platform::AssetPath(QString::fromLatin1(PiecePictures[i])));
+}
+
+void TForm3::PieceMouseDown(platform::BitBtn*, platform::MouseButton, platform::ShiftState, int x,
+                            int y) {
+    board_.Press(x, y);
+}
+
+void TForm3::PieceMouseUp(platform::BitBtn* sender, platform::MouseButton, platform::ShiftState,
+                          int x, int y) {
+    const int index = sender->Tag;
+    if (board_.Release(index, x, y)) {
+        const slider::PiecePoint at = board_.PiecePos[index];
+        sender->move(at.Left, at.Top);
+    }
+    if (!board_.IsSolved())
+        return;
+    platform::MessageBox(this, WinText, WinTitle, platform::MB_OK);
+    if (!board_.IsSolved())
+        return;
+    // The first box stays open as long as the player likes; its time counts.
+    Timer1->SetEnabled(false);
+    platform::MessageBox(
+        this, WinText + QStringLiteral("，你所花时间为：") + QString::number(Seconds) + "秒",
+        WinTitle, platform::MB_OK);
+}
+
+void TForm3::Timer1Timer() {
+    ++Seconds;
+    Label12->setText(QStringLiteral("已过时间：") + QString::number(Seconds) + "秒");
+}
+
+void TForm3::Button1Click() {
+    board_.ResetLayout();
+    for (int i = 0; i < slider::PieceCount; ++i)
+        Pieces[i]->move(board_.PiecePos[i].Left, board_.PiecePos[i].Top);
+    Timer1->SetEnabled(true);
+    Seconds = 0;
+}
+
+void TForm3::Button2Click() { close(); }
+
+void TForm3::Label131Click() {
+    Timer1->SetEnabled(false);
+    // The launcher's about handler shows the launcher again when the about window closes;
+    // it stays hidden while the puzzle is open.
+    if (melvop) {
+        melvop->dxfColorButton5Click();
+        melvop->SetVisible(false);
+    }
+    Timer1->SetEnabled(true);
+}
+
+void TForm3::Label131MouseEnter() { Label131->SetFontColor(Red); }
+
+void TForm3::Label131MouseLeave() { Label131->SetFontColor(Lime); }
+
+void TForm3::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

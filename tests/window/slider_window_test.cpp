@@ -1,0 +1,668 @@
+#include "WindowTest.h"
+
+#include "launcher/Unit1.h"
+#include "platform/Error.h"
+#include "slider/Unit3.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QFontInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using slider::Direction;
+using slider::PiecePoint;
+
+const QColor Navy(0, 0, 128);
+const QColor Lime(0, 255, 0);
+constexpr QRgb NavyRgb = 0xff000080;
+constexpr int Frame = 2; // the window's inner border around the client area
+
+const char* const PictureFiles[slider::PieceCount] = {"21", "18", "22", "23", "19",
+                                                      "24", "14", "15", "16", "17"};
+
+QImage Picture(int index) {
+    const QImage picture(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/DAT/%1.bmp").arg(PictureFiles[index]));
+    EXPECT_FALSE(picture.isNull()) << "piece picture " << index;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint Step(Direction d, int length) {
+    switch (d) {
+    case Direction::Up:
+        return {0, -length};
+    case Direction::Down:
+        return {0, length};
+    case Direction::Right:
+        return {length, 0};
+    case Direction::Left:
+        return {-length, 0};
+    }
+    return {};
+}
+
+std::array<PiecePoint, slider::PieceCount> StartLayout() {
+    std::array<PiecePoint, slider::PieceCount> layout;
+    for (int i = 0; i < slider::PieceCount; ++i)
+        layout[i] = slider::StartPosition(i);
+    return layout;
+}
+
+struct Move {
+    int piece;
+    Direction direction;
+};
+
+// Which shape covers each cell: same-shape pieces are interchangeable.
+std::string Placement(const slider::PuzzleBoard& board) {
+    std::string cells(20, '.');
+    for (int i = 0; i < slider::PieceCount; ++i) {
+        const PiecePoint p = board.PiecePos[i];
+        const slider::PieceExtent s = board.PieceSize[i];
+        const char shape = static_cast<char>('a' + s.Width / 74 * 2 + s.Height / 71);
+        for (int c = (p.Left - 6) / 74; c < (p.Left - 6 + s.Width) / 74; ++c)
+            for (int r = (p.Top - 6) / 71; r < (p.Top - 6 + s.Height) / 71; ++r)
+                cells[r * 4 + c] = shape;
+    }
+    return cells;
+}
+
+// A shortest solution by the model's own move rules, breadth first.
+std::vector<Move> ShortestSolution() {
+    struct Node {
+        slider::PuzzleBoard board;
+        int parent;
+        Move move;
+    };
+    std::vector<Node> nodes{{slider::PuzzleBoard(), -1, {}}};
+    std::unordered_map<std::string, int> seen{{Placement(nodes[0].board), 0}};
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        if (nodes[at].board.IsSolved()) {
+            std::vector<Move> moves;
+            for (int n = static_cast<int>(at); nodes[n].parent >= 0; n = nodes[n].parent)
+                moves.insert(moves.begin(), nodes[n].move);
+            return moves;
+        }
+        for (int piece = 0; piece < slider::PieceCount; ++piece) {
+            for (Direction d :
+                 {Direction::Up, Direction::Down, Direction::Right, Direction::Left}) {
+                slider::PuzzleBoard next = nodes[at].board;
+                next.Press(30, 30);
+                const QPoint to = QPoint(30, 30) + Step(d, 5);
+                if (!next.Release(piece, to.x(), to.y()))
+                    continue;
+                if (seen.emplace(Placement(next), static_cast<int>(nodes.size())).second)
+                    nodes.push_back({next, static_cast<int>(at), {piece, d}});
+            }
+        }
+    }
+    return {};
+}
+
+class SliderWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Boxes().Clear();
+        form = std::make_unique<TForm3>(nullptr);
+        // Real ticks would race the ones a test counts by calling Timer1Timer.
+        form->Timer1->SetInterval(3'600'000);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ProcessEvents();
+    }
+    void TearDown() override {
+        form.reset();
+        ProcessEvents();
+    }
+
+    // Real input through the window, so that Qt picks the receiver as it does for a user.
+    QPoint InWindow(QWidget* control, QPoint local) const {
+        return control->mapTo(form.get(), local);
+    }
+    void Press(Qt::MouseButton button, QPoint windowPoint) {
+        QTest::mousePress(form->windowHandle(), button, {}, windowPoint);
+    }
+    void Release(Qt::MouseButton button, QPoint windowPoint) {
+        QTest::mouseMove(form->windowHandle(), windowPoint);
+        QTest::mouseRelease(form->windowHandle(), button, {}, windowPoint);
+    }
+    // A drag from the middle of a piece, 20 pixels the given way.
+    void Drag(int piece, Direction d, Qt::MouseButton button = Qt::LeftButton) {
+        platform::BitBtn* control = form->Pieces[piece];
+        const QPoint from = InWindow(control, control->rect().center());
+        Press(button, from);
+        Release(button, from + Step(d, 20));
+    }
+    void ExpectButtonsFollowTheBoard() {
+        for (int i = 0; i < slider::PieceCount; ++i) {
+            const PiecePoint at = form->Board().PiecePos[i];
+            EXPECT_EQ(form->Pieces[i]->pos(), QPoint(at.Left, at.Top)) << "piece " << i;
+        }
+    }
+
+    std::unique_ptr<TForm3> form;
+};
+
+TEST_F(SliderWindow, FormIsAFixedLimeFramedWindowInTheMiddleOfTheScreen) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("华容道"));
+    EXPECT_EQ(form->size(), QSize(535 + 2 * Frame, 366 + 2 * Frame));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "single fixed border";
+    EXPECT_EQ(form->pos(), QPoint((1024 - 539) / 2, (768 - 370) / 2));
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
+
+    SaveShot(form.get(), "slider");
+    const QImage image = form->grab().toImage();
+    for (QPoint frame : {QPoint(0, 0), QPoint(1, 200), QPoint(538, 369), QPoint(300, 368)})
+        EXPECT_EQ(image.pixel(frame), qRgb(0, 255, 0)) << frame.x() << "," << frame.y();
+    // Both panels navy inside a raised bevel.
+    EXPECT_EQ(image.pixel(Frame + 85, Frame + 300), NavyRgb) << "exit cell beside its text";
+    EXPECT_EQ(image.pixel(Frame + 310 + 5, Frame + 290), NavyRgb) << "side panel";
+    EXPECT_EQ(image.pixel(Frame + 310 + 218, Frame + 100), NavyRgb) << "side panel, right";
+    EXPECT_EQ(image.pixel(Frame, Frame + 100), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(Frame + 309, Frame + 100), qRgb(128, 128, 128));
+
+    // The exit text is red on the empty exit cells.
+    int reds = 0;
+    const QRect exit = form->Label1->geometry().translated(Frame, Frame);
+    for (int y = exit.top(); y <= exit.bottom(); ++y)
+        for (int x = exit.left(); x <= exit.right(); ++x)
+            reds += image.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_GT(reds, 100);
+}
+
+TEST_F(SliderWindow, PanelsLabelsAndButtonsStandWhereTheLayoutPutsThem) {
+    EXPECT_EQ(form->Panel1->geometry(), QRect(Frame, Frame, 310, 366));
+    EXPECT_EQ(form->Panel2->geometry(), QRect(Frame + 310, Frame, 225, 366));
+
+    struct Look {
+        const char* family;
+        int pixelSize;
+        QColor color;
+        Qt::Alignment alignment;
+        bool navyBackground;
+    };
+    const Qt::Alignment across = Qt::AlignHCenter | Qt::AlignTop;
+    const Look exit{"AR PL UKai CN", 32, QColor(255, 0, 0), across, false};
+    const Look title{"WenQuanYi Zen Hei", 20, Lime, across, true};
+    const Look verse{"AR PL UMing CN", 14, Lime, across, true};
+    const Look clock{"AR PL UMing CN", 14, QColor(255, 255, 0), Qt::AlignCenter, true};
+    struct Text {
+        QLabel* label;
+        QRect bounds;
+        const char* text;
+        const Look& look;
+    };
+    const Text texts[] = {
+        {form->Label1, {101, 306, 100, 33}, "出  口", exit},
+        {form->Label3, {13, 15, 200, 20}, "华容小径", title},
+        {form->Label4, {13, 49, 200, 20}, "兵不在多，四个则行", verse},
+        {form->Label5, {13, 75, 200, 20}, "将不在广，五虎则灵", verse},
+        {form->Label6, {13, 102, 200, 20}, "斯是游戏，唯吾闲情", verse},
+        {form->Label7, {13, 128, 200, 20}, "曹操逃得快，小兵追得勤", verse},
+        {form->Label8, {13, 154, 200, 20}, "过关斩将，聚会四星", verse},
+        {form->Label9, {13, 180, 200, 20}, "华容小道，关羽动心", verse},
+        {form->Label10, {13, 207, 200, 20}, "私放曹操，报答恩情", verse},
+        {form->Label11, {13, 233, 200, 20}, "有诗云：华容游戏见真情", verse},
+        {form->Label12, {13, 259, 200, 25}, "", clock},
+    };
+    for (const Text& row : texts) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.label->parentWidget(),
+                  row.label == form->Label1 ? form->Panel1 : form->Panel2);
+        EXPECT_EQ(row.label->geometry(), row.bounds);
+        EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(row.label->alignment(), row.look.alignment);
+        EXPECT_EQ(row.label->palette().color(QPalette::WindowText), row.look.color);
+        const QFontInfo font(row.label->font());
+        EXPECT_EQ(font.family(), QString::fromUtf8(row.look.family));
+        EXPECT_EQ(font.pixelSize(), row.look.pixelSize);
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(row.label->autoFillBackground(), row.look.navyBackground);
+        if (row.look.navyBackground) {
+            EXPECT_EQ(row.label->palette().color(QPalette::Window), Navy);
+        }
+    }
+
+    QLabel* welcome = form->Label131;
+    EXPECT_EQ(welcome->parentWidget(), form->Panel2);
+    EXPECT_EQ(welcome->pos(), QPoint(31, 337));
+    EXPECT_EQ(welcome->size(), welcome->sizeHint()) << "sized to its text";
+    EXPECT_EQ(welcome->text(), QStringLiteral("Orvane软件  欢迎使用"));
+    EXPECT_EQ(QFontInfo(welcome->font()).family(), QStringLiteral("AR PL UKai CN"));
+    EXPECT_EQ(QFontInfo(welcome->font()).pixelSize(), 16);
+    EXPECT_TRUE(QFontInfo(welcome->font()).bold());
+    EXPECT_TRUE(QFontInfo(welcome->font()).underline());
+    EXPECT_EQ(welcome->palette().color(QPalette::WindowText), Lime);
+    EXPECT_EQ(welcome->cursor().shape(), Qt::WhatsThisCursor);
+    EXPECT_LE(welcome->geometry().right(), 224) << "inside the side panel";
+
+    struct Push {
+        QPushButton* button;
+        QRect bounds;
+        const char* caption;
+    };
+    for (const Push& row : {Push{form->Button1, {16, 296, 81, 25}, "重新开始"},
+                            Push{form->Button2, {126, 296, 75, 25}, "退出游戏"}}) {
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(row.button->parentWidget(), form->Panel2);
+        EXPECT_EQ(row.button->geometry(), row.bounds);
+        EXPECT_EQ(row.button->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(row.button->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+TEST_F(SliderWindow, PiecesStandAtTheirPlacesShowingTheirPictures) {
+    for (int i = 0; i < slider::PieceCount; ++i) {
+        SCOPED_TRACE(i);
+        platform::BitBtn* piece = form->Pieces[i];
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->parentWidget(), form->Panel1);
+        EXPECT_EQ(piece->Tag, i);
+        const PiecePoint at = slider::StartPosition(i);
+        const slider::PieceExtent size = slider::PieceDimensions(i);
+        EXPECT_EQ(piece->geometry(), QRect(at.Left, at.Top, size.Width, size.Height));
+        EXPECT_TRUE(piece->text().isEmpty());
+        const QImage picture = Picture(i);
+        EXPECT_EQ(picture.size(), piece->size()) << "the picture fits its button";
+        EXPECT_EQ(piece->Glyph().toImage().convertToFormat(QImage::Format_RGB32), picture);
+        // What is on screen is the picture.
+        const QImage shown = form->grab(piece->geometry().translated(Frame, Frame)).toImage();
+        for (QPoint p : {QPoint(size.Width / 2, size.Height / 2), QPoint(10, 10),
+                         QPoint(size.Width - 8, size.Height - 8)})
+            EXPECT_EQ(shown.pixel(p), picture.pixel(p)) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(form->Board().PiecePos, StartLayout());
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+// Every piece and direction from the start: only the four moves into the exit cells go.
+TEST_F(SliderWindow, ADragMovesThePieceOneCellAndItsButtonFollows) {
+    for (int piece = 0; piece < slider::PieceCount; ++piece) {
+        for (Direction d : {Direction::Up, Direction::Down, Direction::Right, Direction::Left}) {
+            SCOPED_TRACE(testing::Message() << "piece " << piece << " way " << int(d));
+            form->Button1Click();
+            Drag(piece, d);
+            const bool legal =
+                (piece == 6 && d == Direction::Down) || (piece == 7 && d == Direction::Down) ||
+                (piece == 8 && d == Direction::Right) || (piece == 9 && d == Direction::Left);
+            auto expected = StartLayout();
+            if (legal) {
+                const QPoint to = QPoint(expected[piece].Left, expected[piece].Top) +
+                                  Step(d, d == Direction::Up || d == Direction::Down ? 71 : 74);
+                expected[piece] = {to.x(), to.y()};
+            }
+            EXPECT_EQ(form->Board().PiecePos, expected);
+            ExpectButtonsFollowTheBoard();
+        }
+    }
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+TEST_F(SliderWindow, LeftReleaseOffThePieceStillMovesThePressedPiece) {
+    struct Case {
+        const char* where;
+        int piece;
+        QPoint release; // in the window
+        PiecePoint to;
+    };
+    const Case cases[] = {
+        {"over another piece", 8, InWindow(form->Pieces[9], {40, 35}), {80, 290}},
+        {"right of the window", 8, {700, 300}, {80, 290}},
+        {"left of the window", 9, {-60, 330}, {154, 290}},
+        {"below the window", 7, InWindow(form->Pieces[7], {37, 285}), {154, 290}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        form->Button1Click();
+        platform::BitBtn* piece = form->Pieces[c.piece];
+        Press(Qt::LeftButton, InWindow(piece, {37, 35}));
+        Release(Qt::LeftButton, c.release);
+        auto expected = StartLayout();
+        expected[c.piece] = c.to;
+        EXPECT_EQ(form->Board().PiecePos, expected);
+        ExpectButtonsFollowTheBoard();
+    }
+}
+
+// The right button is not captured by a picture button: its release goes to the piece
+// under the pointer, in that piece's coordinates.
+TEST_F(SliderWindow, RightReleaseGoesToThePieceUnderThePointer) {
+    // Press on the large piece near its top-left, release over piece 8 right of where the
+    // press was in piece 8's own coordinates: piece 8 moves right.
+    const QPoint onLarge = InWindow(form->Pieces[1], {10, 10});
+    const QPoint onEight = InWindow(form->Pieces[8], {60, 20});
+    Press(Qt::RightButton, onLarge);
+    Release(Qt::RightButton, onEight);
+    auto expected = StartLayout();
+    expected[8] = {80, 290};
+    EXPECT_EQ(form->Board().PiecePos, expected);
+    ExpectButtonsFollowTheBoard();
+
+    // The same gesture with the left button goes to the large piece: far down, refused.
+    form->Button1Click();
+    Press(Qt::LeftButton, onLarge);
+    Release(Qt::LeftButton, onEight);
+    EXPECT_EQ(form->Board().PiecePos, StartLayout());
+
+    struct Case {
+        const char* where;
+        QPoint release;
+    };
+    const Case nothing[] = {
+        {"over an empty cell", InWindow(form->Panel1, {90, 300})},
+        {"over the side panel", InWindow(form->Panel2, {100, 200})},
+        {"outside the window", {700, 300}},
+    };
+    for (const Case& c : nothing) {
+        SCOPED_TRACE(c.where);
+        form->Button1Click();
+        Press(Qt::RightButton, InWindow(form->Pieces[8], {37, 35}));
+        Release(Qt::RightButton, c.release);
+        EXPECT_EQ(form->Board().PiecePos, StartLayout());
+    }
+
+    form->Button1Click();
+    Drag(9, Direction::Left, Qt::RightButton);
+    expected = StartLayout();
+    expected[9] = {154, 290};
+    EXPECT_EQ(form->Board().PiecePos, expected) << "on the pressed piece itself";
+    ExpectButtonsFollowTheBoard();
+}
+
+TEST_F(SliderWindow, ClockRunsFromTheMomentTheWindowIsMade) {
+    TForm3 unshown(nullptr);
+    EXPECT_TRUE(unshown.Timer1->Enabled());
+    EXPECT_EQ(unshown.Timer1->Interval(), 1000);
+    EXPECT_EQ(unshown.Seconds, 0);
+    EXPECT_TRUE(unshown.Label12->text().isEmpty());
+    unshown.Timer1Timer();
+    EXPECT_EQ(unshown.Label12->text(), QStringLiteral("已过时间：1秒"));
+    unshown.Timer1Timer();
+    EXPECT_EQ(unshown.Label12->text(), QStringLiteral("已过时间：2秒"));
+
+    // And a real one.
+    unshown.Timer1->SetInterval(platform::Timer::MinimumInterval);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unshown.Seconds >= 3; }, 5000));
+    EXPECT_EQ(unshown.Label12->text(), QStringLiteral("已过时间：%1秒").arg(unshown.Seconds));
+}
+
+// The shortest solution, played with real mouse gestures; then the win boxes.
+TEST_F(SliderWindow, SolvingShowsBothWinBoxesAndStopsTheClockBetweenThem) {
+    const std::vector<Move> solution = ShortestSolution();
+    ASSERT_EQ(solution.size(), 116u);
+    form->Timer1Timer();
+    form->Timer1Timer();
+    for (std::size_t n = 0; n + 1 < solution.size(); ++n) {
+        Drag(solution[n].piece, solution[n].direction);
+        ASSERT_TRUE(Boxes().boxes.empty()) << "move " << n;
+    }
+    ExpectButtonsFollowTheBoard();
+
+    // The clock ticks on while the first box is open; that time counts.
+    std::vector<bool> clockRunning;
+    Boxes().onBox = [&](const platform::MessageBoxRecord&) {
+        clockRunning.push_back(form->Timer1->Enabled());
+        if (clockRunning.size() == 1)
+            form->Timer1Timer();
+    };
+    Drag(solution.back().piece, solution.back().direction);
+    ASSERT_TRUE(form->Board().IsSolved());
+    EXPECT_EQ(form->Pieces[1]->pos(), QPoint(80, 219));
+    SaveShot(form.get(), "slider_solved");
+    ASSERT_EQ(Boxes().boxes.size(), 2u);
+    const QString texts[] = {QStringLiteral("你胜利了！你真行！"),
+                             QStringLiteral("你胜利了！你真行！，你所花时间为：3秒")};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Boxes().boxes[i].text, texts[i]);
+        EXPECT_EQ(Boxes().boxes[i].title, QStringLiteral("恭喜"));
+        EXPECT_EQ(Boxes().boxes[i].style, 0u);
+        EXPECT_EQ(Boxes().boxes[i].owner, form.get());
+    }
+    EXPECT_EQ(clockRunning, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(form->Timer1->Enabled());
+
+    // Every release while solved, also one that moves nothing, shows both boxes again with
+    // the same time, since the clock stays stopped.
+    Boxes().Clear();
+    Drag(1, Direction::Down);
+    ASSERT_EQ(Boxes().boxes.size(), 2u);
+    EXPECT_EQ(Boxes().boxes[1].text, texts[1]);
+
+    // Off the exit the way it came, and back: no box on the way off.
+    const Direction came = solution.back().direction;
+    const Direction back = came == Direction::Up     ? Direction::Down
+                           : came == Direction::Down ? Direction::Up
+                           : came == Direction::Left ? Direction::Right
+                                                     : Direction::Left;
+    Boxes().Clear();
+    Drag(1, back);
+    EXPECT_FALSE(form->Board().IsSolved());
+    EXPECT_TRUE(Boxes().boxes.empty());
+    Drag(1, came);
+    EXPECT_EQ(Boxes().boxes.size(), 2u);
+
+    // Restart puts the pieces back and starts the clock from 0.
+    Boxes().Clear();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(form->Board().PiecePos, StartLayout());
+    ExpectButtonsFollowTheBoard();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Seconds, 0);
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：3秒")) << "until the next tick";
+    form->Timer1Timer();
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：1秒"));
+    Drag(8, Direction::Right);
+    EXPECT_EQ(form->Board().PiecePos[8], (PiecePoint{80, 290}));
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+TEST_F(SliderWindow, RestartPutsThePiecesBackAndKeepsTheLabelUntilTheNextTick) {
+    Drag(8, Direction::Right);
+    Drag(6, Direction::Down);
+    form->Timer1Timer();
+    form->Timer1->SetEnabled(false);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(form->Board().PiecePos, StartLayout());
+    ExpectButtonsFollowTheBoard();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Seconds, 0);
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：1秒"));
+}
+
+TEST_F(SliderWindow, WelcomeTextTurnsRedUnderThePointer) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(form->Label131, &enter);
+    EXPECT_EQ(form->Label131->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form->Label131, &leave);
+    EXPECT_EQ(form->Label131->palette().color(QPalette::WindowText), Lime);
+}
+
+TEST_F(SliderWindow, ClosingAsksToBeFreed) {
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->FreeRequested());
+    SetUp();
+    form->close();
+    EXPECT_TRUE(form->FreeRequested());
+}
+
+// --- with the launcher ----------------------------------------------------------------
+
+class SliderFromLauncher : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Boxes().Clear();
+        launcher = std::make_unique<Tmelvop>();
+        melvop = launcher.get();
+        launcher->show();
+        ProcessEvents();
+    }
+    void TearDown() override {
+        launcher.reset();
+        ProcessEvents();
+    }
+    static bool PuzzleExists() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm3*>(widget))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<Tmelvop> launcher;
+};
+
+TEST_F(SliderFromLauncher, ButtonOpensThePuzzleOverTheHiddenLauncher) {
+    QPointer<QWidget> opened;
+    bool launcherHidden = false;
+    WhenModalShown([&](QWidget* modal) {
+        opened = modal;
+        launcherHidden = !launcher->isVisible();
+        EXPECT_TRUE(qobject_cast<TForm3*>(modal));
+        EXPECT_EQ(modal->parentWidget(), launcher.get());
+        QTest::mouseClick(static_cast<TForm3*>(modal)->Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_TRUE(launcherHidden);
+    EXPECT_TRUE(opened.isNull()) << "destroyed when its modal show returns";
+    EXPECT_TRUE(launcher->isVisible());
+}
+
+// The about window from the welcome text: the clock stops while it is open, and the
+// launcher, which its handler shows again, is hidden again while the puzzle stays.
+TEST_F(SliderFromLauncher, WelcomeTextOpensAboutAndKeepsTheLauncherHidden) {
+    bool aboutSeen = false, clockStoppedDuringAbout = false;
+    bool launcherHiddenAfter = false, clockRunningAfter = false;
+    WhenModalShown([&](QWidget* modal) {
+        auto* puzzle = qobject_cast<TForm3*>(modal);
+        ASSERT_TRUE(puzzle);
+        puzzle->Timer1->SetEnabled(false); // started again by the about steps
+        WhenModalShown([&](QWidget* about) {
+            aboutSeen = about != puzzle && about->windowTitle() == QStringLiteral("关于Zirel");
+            clockStoppedDuringAbout = !puzzle->Timer1->Enabled();
+            about->close();
+        });
+        QTest::mouseClick(puzzle->Label131, Qt::LeftButton);
+        ProcessEvents();
+        launcherHiddenAfter = !launcher->isVisible();
+        clockRunningAfter = puzzle->Timer1->Enabled();
+        puzzle->close();
+    });
+    QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_TRUE(aboutSeen);
+    EXPECT_TRUE(clockStoppedDuringAbout);
+    EXPECT_TRUE(launcherHiddenAfter);
+    EXPECT_TRUE(clockRunningAfter);
+    EXPECT_TRUE(launcher->isVisible()) << "back when the puzzle closes";
+    EXPECT_FALSE(PuzzleExists());
+}
+
+// A folder to run in whose DAT holds the piece pictures, one of them unreadable.
+class PicturesWithOneBroken {
+  public:
+    explicit PicturesWithOneBroken(const char* broken) : previous_(QDir::currentPath()) {
+        QDir(folder_.path()).mkdir(QStringLiteral("DAT"));
+        for (const char* name : PictureFiles) {
+            const QString target = folder_.filePath(QStringLiteral("DAT/%1.bmp").arg(name));
+            if (qstrcmp(name, broken) != 0) {
+                QFile::copy(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/DAT/%1.bmp").arg(name),
+                            target);
+                continue;
+            }
+            QFile file(target);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("BM this is no picture");
+        }
+        QDir::setCurrent(folder_.path());
+    }
+    ~PicturesWithOneBroken() { QDir::setCurrent(previous_); }
+
+  private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+TEST_F(SliderFromLauncher, UnreadablePictureShowsTheErrorAndTheLauncherStays) {
+    {
+        PicturesWithOneBroken broken("18");
+        EXPECT_THROW(TForm3 puzzle(nullptr), platform::Error);
+        QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+    }
+    ProcessEvents();
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
+    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
+    EXPECT_FALSE(PuzzleExists());
+}
+
+// No picture in the current folder nor beside the program: this test runs in a copy of
+// the test program in a folder of its own, started by the one below.
+TEST_F(SliderFromLauncher, MissingPictureNamesTheFileAndTheLauncherStays) {
+    if (qEnvironmentVariable("MELVO_SLIDER_NO_PICTURES") != QStringLiteral("1"))
+        GTEST_SKIP() << "runs inside MissingPicturesRunsInAFolderWithoutThem";
+    ASSERT_FALSE(QFile::exists(QStringLiteral("DAT/21.bmp")));
+    ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + "/DAT/21.bmp"));
+    QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+    ProcessEvents();
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Cannot open file DAT/21.bmp"));
+    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_FALSE(PuzzleExists());
+}
+
+TEST(SliderMissingPictures, MissingPicturesRunsInAFolderWithoutThem) {
+    if (qEnvironmentVariable("MELVO_SLIDER_NO_PICTURES") == QStringLiteral("1"))
+        GTEST_SKIP();
+    // Beside the test program, so that a hard link can be made.
+    QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/slider-no-pictures-XXXXXX");
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("window_tests"));
+    const QByteArray source = QCoreApplication::applicationFilePath().toLocal8Bit();
+    // A hard link where the file system allows it, a copy elsewhere.
+    if (::link(source.constData(), program.toLocal8Bit().constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    }
+    QProcess child;
+    child.setWorkingDirectory(folder.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MELVO_SLIDER_NO_PICTURES"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("MELVO_SCREENSHOT_DIR"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, {QStringLiteral("--gtest_filter=SliderFromLauncher.MissingPicture*")});
+    ASSERT_TRUE(child.waitForFinished(60'000)) << "the child did not end";
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test")) &&
+                !output.contains(QStringLiteral("SKIPPED")))
+        << output.toStdString();
+}
+
+} // namespace
