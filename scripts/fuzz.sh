@@ -1,27 +1,38 @@
 #!/usr/bin/env bash
-# Builds the 24-point evaluator fuzzer with clang and runs it on a scratch copy of the seed
-# corpus, so that the corpus in the repository does not grow. Non-zero exit on any finding.
-#   scripts/fuzz.sh [build-dir]        (default build-fuzz; FUZZ_SECONDS, default 60)
+# Builds the fuzzers with clang and runs each on a scratch copy of its seed corpus, so that
+# the corpora in the repository do not grow. Non-zero exit on any finding.
+#   scripts/fuzz.sh [build-dir]   (default build-fuzz; FUZZ_SECONDS in all, default 60,
+#                                  shared between the fuzzers)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="$(realpath -m "${1:-build-fuzz}")"
 seconds="${FUZZ_SECONDS:-60}"
 
-CXX=clang++ cmake -S "$root" -B "$build_dir" -DMELVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" --target points24_fuzz -j "$(nproc)"
+# name, corpus folder, longest input
+fuzzers=("points24_fuzz points24 256" "profile_fuzz profile 8192")
+each=$((seconds / ${#fuzzers[@]}))
+[ "$each" -ge 1 ] || each=1
 
-corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
-cp "$root"/fuzz/corpus/points24/* "$corpus"/
+CXX=clang++ cmake -S "$root" -B "$build_dir" -DMELVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build_dir" --target points24_fuzz profile_fuzz -j "$(nproc)"
 
 artifacts="$build_dir/fuzz-artifacts"
 mkdir -p "$artifacts"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
 
 status=0
-"$build_dir"/bin/points24_fuzz "$corpus" -max_total_time="$seconds" -max_len=256 -timeout=10 \
-    -artifact_prefix="$artifacts/" -print_final_stats=1 || status=$?
-if [ "$status" -ne 0 ]; then
-    echo "points24_fuzz found a problem (exit $status); inputs are in $artifacts" >&2
-fi
+for fuzzer in "${fuzzers[@]}"; do
+    read -r name corpus max_len <<<"$fuzzer"
+    mkdir -p "$scratch/$corpus"
+    cp "$root"/fuzz/corpus/"$corpus"/* "$scratch/$corpus"/
+    result=0
+    "$build_dir"/bin/"$name" "$scratch/$corpus" -max_total_time="$each" -max_len="$max_len" \
+        -timeout=10 -artifact_prefix="$artifacts/$name-" -print_final_stats=1 || result=$?
+    if [ "$result" -ne 0 ]; then
+        echo "$name found a problem (exit $result); inputs are in $artifacts" >&2
+        status=$result
+    fi
+done
 exit "$status"

@@ -28,3 +28,11 @@ std::vector<int16_t> strikeSound(); // about 0.15 s
 std::vector<int16_t> zapSound();    // about 0.5 s
 
 QByteArray tuneMidi(); // Standard MIDI File, just under a minute
+
+// The studio info window's pictures.
+QImage studioBanner();            // 285 x 57
+QImage studioMotto();             // 170 x 20
+QImage studioSideStrip();         // 17 x 227
+QImage studioPortrait();          // 62 x 96
+QImage publicServiceBackground(); // 459 x 327
+QImage closeGlyph();              // 32 x 32 with alpha

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char* argv[]) {
     // A build tool: it never needs a display.
@@ -80,6 +81,16 @@ int main(int argc, char* argv[]) {
                     encodeWav(strikeSound(), kSampleRate));
     ok &= writeFile(dat.filePath(QStringLiteral("WAV1.wav")), encodeWav(zapSound(), kSampleRate));
     ok &= writeFile(dat.filePath(QStringLiteral("vrn1.mid")), tuneMidi());
+
+    const std::pair<QImage, const char*> studio[] = {
+        {studioBanner(), "studio_banner.png"},
+        {studioMotto(), "studio_motto.png"},
+        {studioSideStrip(), "studio_strip.png"},
+        {studioPortrait(), "studio_portrait.png"},
+        {publicServiceBackground(), "studio_publicservice.png"},
+        {closeGlyph(), "studio_close.png"}};
+    for (const auto& [image, name] : studio) // PNG keeps the glyph's alpha
+        ok &= image.save(generated.filePath(QString::fromLatin1(name)), "PNG");
 
     if (!ok) {
         std::fprintf(stderr, "assetgen: could not write every asset\n");

@@ -1,0 +1,51 @@
+#include "infowin/Startup.h"
+
+#include "infowin/InfoWin.h"
+#include "platform/Application.h"
+#include "platform/Profile.h"
+#include "platform/SingleInstance.h"
+
+#include <exception>
+
+namespace infowin {
+
+QString SettingsPath() {
+    return platform::ChangeFileExt(QCoreApplication::applicationFilePath(), QStringLiteral(".dll"));
+}
+
+QString UserCopyFolder() {
+    return platform::Profile::UserConfigFolder(QStringLiteral("melvogames"));
+}
+
+int RunOrvaneZizor(platform::Application& app) {
+    try {
+        const QStringList parameters = app.arguments().mid(1);
+        if (parameters.value(0).toLower() == QLatin1String("1")) {
+            const platform::Profile settings(SettingsPath(), UserCopyFolder());
+            if (settings.ReadBool(QStringLiteral("SET"), QStringLiteral("ShowGG"), false))
+                return 1;
+        }
+        platform::SingleInstanceLock mutex(QStringLiteral("Orvanea2003.6.6"));
+        if (mutex.AlreadyExists())
+            return 1;
+        app.SetTitle(DefaultTitle());
+        {
+            TOrvaneCG window(parameters, SettingsPath(), UserCopyFolder());
+            OrvaneCG = &window;
+            window.SetMainForm(true);
+            window.show();
+            app.exec();
+            OrvaneCG = nullptr;
+        }
+        mutex.Release();
+    } catch (const std::exception& error) {
+        OrvaneCG = nullptr;
+        app.ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        OrvaneCG = nullptr;
+        app.ShowException(QString());
+    }
+    return 0;
+}
+
+} // namespace infowin

@@ -1,0 +1,358 @@
+#include "WindowTest.h"
+
+#include "infowin/InfoWin.h"
+#include "platform/Application.h"
+#include "platform/Profile.h"
+#include "platform/Shell.h"
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray Gbk(const QString& text) {
+    QStringEncoder encoder("GB18030");
+    return encoder.encode(text);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class InfoWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Boxes().Clear();
+        ASSERT_TRUE(folder.isValid());
+        settings = folder.filePath(QStringLiteral("Orvane&Zizor.dll"));
+        platform::Application::Instance()->SetTitle(infowin::DefaultTitle());
+    }
+    void TearDown() override {
+        platform::Application::Instance()->SetTitle(QString());
+        platform::SetWebAddressRecorder(nullptr);
+    }
+    void Settings(const QString& text) { WriteAll(settings, Gbk(text)); }
+    void Open(const QStringList& parameters) {
+        window = std::make_unique<TOrvaneCG>(parameters, settings, userFolder.path());
+        window->show();
+        ProcessEvents();
+    }
+    QStringList MemoLines() const { return window->MemSoft->toPlainText().split('\n'); }
+
+    QTemporaryDir folder;
+    QTemporaryDir userFolder;
+    QString settings;
+    std::unique_ptr<TOrvaneCG> window;
+};
+
+TEST_F(InfoWindow, LayoutMatchesTheFormTable) {
+    Open({});
+    EXPECT_EQ(window->size(), QSize(592, 416)) << "562 x 386 inside a 15-pixel margin";
+    EXPECT_EQ(window->pos(), QPoint((1024 - 592) / 2, (768 - 416) / 2));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window->Panel11->geometry(), QRect(15, 15, 20, 386));
+    EXPECT_EQ(window->Panel12->geometry(), QRect(565, 15, 12, 386));
+    EXPECT_EQ(window->Panel9->geometry(), QRect(35, 15, 530, 386));
+    EXPECT_EQ(window->Panel7->geometry(), QRect(0, 0, 530, 76));
+    EXPECT_EQ(window->Panel10->geometry(), QRect(0, 76, 530, 273));
+    EXPECT_EQ(window->Panel8->geometry(), QRect(0, 349, 530, 37));
+    EXPECT_EQ(window->PageMain->size(), QSize(522, 265));
+    EXPECT_EQ(window->Image3->geometry(), QRect(1, 79, 17, 227));
+    EXPECT_EQ(window->Image5->geometry(), QRect(245, 9, 285, 57));
+    EXPECT_EQ(window->Image1->geometry(), QRect(360, 8, 170, 20));
+    EXPECT_EQ(window->Label2->geometry(), QRect(0, 0, 245, 76));
+    EXPECT_EQ(window->Panel2->pos(), QPoint(24, 4));
+    EXPECT_EQ(window->SpeedButton1->size(), QSize(77, 25));
+    EXPECT_EQ(window->SpeedButton1->text(), QStringLiteral("关闭"));
+    EXPECT_EQ(window->CheckBox1->geometry(), QRect(154, 11, 151, 17));
+    EXPECT_EQ(window->CheckBox1->text(), QStringLiteral("下次运行时不要显示。"));
+    for (platform::Image* picture :
+         {window->Image1, window->Image2, window->Image3, window->Image4, window->Image5})
+        EXPECT_TRUE(picture->HasPicture());
+    EXPECT_EQ(window->Image2->size(), QSize(62, 96));
+
+    const QImage shot = window->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 128, 0)) << "green margin";
+    EXPECT_EQ(shot.pixelColor(586, 410), QColor(0, 128, 0));
+    EXPECT_EQ(shot.pixelColor(15 + 562 - 6, 200), QColor(Qt::white)) << "right strip";
+    SaveShot(window.get(), "infowin");
+}
+
+TEST_F(InfoWindow, PagesInIndexOrderWithTheirCaptions) {
+    Open({});
+    const char* captions[] = {"软件特色",   "联系方式", "荣誉榜",  "Orvane简介",
+                              "Orvane软件", "公益广告", "战略合作"};
+    ASSERT_EQ(window->PageMain->PageCount(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window->PageMain->PageCaption(i), QString::fromUtf8(captions[i]));
+    const QWidget* sheets[] = {window->TabSheet1, window->TabSheet2, window->TabSheet6,
+                               window->TabSheet3, window->TabSheet4, window->TabSheet5,
+                               window->TabSheet7};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window->PageMain->Page(i), sheets[i]);
+    EXPECT_EQ(window->PageMain->ActivePageIndex(), 0);
+    EXPECT_LT(window->PageMain->Tab(6)->geometry().bottom(), 30) << "one row of tabs";
+    EXPECT_GE(window->PageMain->PageArea().height(), 227) << "room for the signature line";
+
+    QTest::mouseClick(window->PageMain->Tab(5), Qt::LeftButton);
+    EXPECT_EQ(window->PageMain->ActivePageIndex(), 5);
+    EXPECT_TRUE(window->Label14->isVisible());
+
+    for (QPlainTextEdit* memo : {window->MemSoft, window->Memo1, window->Memo2, window->Memo3}) {
+        EXPECT_TRUE(memo->isReadOnly());
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(memo->frameShape(), QFrame::NoFrame);
+    }
+    EXPECT_TRUE(window->Memo1->toPlainText().startsWith(QLatin1Char('^')));
+}
+
+TEST_F(InfoWindow, HonourRollIsAReportWithThreeColumns) {
+    Settings(QStringLiteral("[ry]\r\nc=2\r\n1=张三\r\n"));
+    Open({});
+    QTreeWidget* list = window->ListView1;
+    ASSERT_EQ(list->columnCount(), 3);
+    EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("姓名："));
+    EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("工作地址："));
+    EXPECT_EQ(list->headerItem()->text(2), QStringLiteral("荣耀等级："));
+    EXPECT_EQ(list->columnWidth(0), 80);
+    EXPECT_EQ(list->columnWidth(1), 310);
+    EXPECT_EQ(list->columnWidth(2), 90);
+    EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+    ASSERT_EQ(list->topLevelItemCount(), 2) << "a row also for the missing values";
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("张三"));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QString());
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QString());
+}
+
+struct CreationCase {
+    const char* name;
+    const char* file; // empty: no settings file
+    QStringList parameters;
+    bool boxVisible;
+    bool boxTicked;
+    int page;
+};
+
+TEST_F(InfoWindow, CreationFollowsModeAndSettings) {
+    const CreationCase cases[] = {
+        {"mode 1, stored choice absent", "[SET]\r\nTit=t\r\n", {"1"}, true, false, 0},
+        {"mode 1, stored choice 0", "[SET]\r\nShowGG=0\r\n", {"1"}, true, false, 0},
+        {"no parameters", "[SET]\r\nShowGG=1\r\n", {}, false, false, 0},
+        {"mode 2 shows the stored choice", "[SET]\r\nShowGG=1\r\n", {"2", "2"}, true, true, 2},
+        {"mode 2 in another case", "[set]\r\nshowgg=$10\r\n", {"2"}, true, true, 0},
+        {"unknown mode, page out of range", "[SET]\r\nShowGG=1\r\n", {"x", "9"}, false, false, -1},
+        {"negative page", "", {"X", "-1"}, false, false, -1},
+        {"hexadecimal page", "", {"", "$3"}, false, false, 3},
+    };
+    for (const CreationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settings);
+        if (*c.file)
+            Settings(QString::fromUtf8(c.file));
+        Open(c.parameters);
+        EXPECT_EQ(window->CheckBox1->isVisible(), c.boxVisible);
+        EXPECT_EQ(window->CheckBox1->isChecked(), c.boxTicked);
+        EXPECT_EQ(window->PageMain->ActivePageIndex(), c.page);
+        EXPECT_TRUE(Boxes().boxes.empty());
+    }
+}
+
+TEST_F(InfoWindow, TextsComeFromTheSettingsFileAsPlainText) {
+    Settings(
+        QStringLiteral("; 注释\r\n[SET]\r\nTit=标题<b>x</b>\r\nTit2=第二行\r\nTit3=<i>三</i>\r\n"
+                       "Tab1=特色\r\n[Txt1]\r\ncon=3\r\n0=a\r\n1=k\r\n2=\r\n"));
+    Open({});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("标题<b>x</b>"));
+    EXPECT_EQ(platform::Application::Instance()->Title(), QStringLiteral("标题<b>x</b>"));
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("\n第二行\n<i>三</i>"))
+        << "a missing Tit1 leaves a leading line break";
+    EXPECT_EQ(window->Label2->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window->PageMain->PageCaption(0), QStringLiteral("特色"));
+    EXPECT_EQ(window->PageMain->PageCaption(1), QStringLiteral("联系方式"));
+    EXPECT_EQ(MemoLines(), (QStringList{"a", ""})) << "con 3 with a, k and an empty value";
+    EXPECT_EQ(window->Label3->textFormat(), Qt::PlainText);
+}
+
+TEST_F(InfoWindow, UtfEightFileReadsToo) {
+    WriteAll(settings, QByteArray("\xEF\xBB\xBF[SET]\nTit1=") + QStringLiteral("你好").toUtf8() +
+                           "\n[ry]\nc=1\n1a=" + QStringLiteral("北京").toUtf8() + "\n");
+    Open({});
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("你好"));
+    EXPECT_EQ(window->ListView1->topLevelItem(0)->text(1), QStringLiteral("北京"));
+}
+
+TEST_F(InfoWindow, EmptyTitleGivesEmptyCaptionAndApplicationTitle) {
+    Settings(QStringLiteral("[SET]\r\nTit=\r\n"));
+    Open({});
+    EXPECT_EQ(window->windowTitle(), QString());
+    EXPECT_EQ(platform::Application::Instance()->Title(), QString());
+}
+
+TEST_F(InfoWindow, MissingFileGivesTheDefaults) {
+    Open({"1"});
+    EXPECT_EQ(window->windowTitle(), infowin::DefaultTitle());
+    EXPECT_EQ(window->Label2->text(), QString());
+    EXPECT_EQ(window->MemSoft->toPlainText(), QString());
+    EXPECT_EQ(window->ListView1->topLevelItemCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(settings)) << "reading creates nothing";
+}
+
+TEST_F(InfoWindow, NonNumericPageShowsTheErrorAndSkipsTheRest) {
+    Settings(QStringLiteral("[SET]\r\nTit1=横幅\r\n[ry]\r\nc=1\r\n"));
+    Open({"2", "abc"});
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("'abc' is not a valid integer value"));
+    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->CheckBox1->isVisible()) << "the steps before the page still ran";
+    EXPECT_EQ(window->Label2->text(), QString());
+    EXPECT_EQ(window->ListView1->topLevelItemCount(), 0);
+}
+
+TEST_F(InfoWindow, CheckBoxStoresTheChoiceKeepingEveryOtherByte) {
+    const QByteArray before =
+        Gbk(QStringLiteral("; 中文注释\r\n[SET]\r\nTit=标题\r\n\r\n[ry]\nc=0\n"));
+    WriteAll(settings, before);
+    Open({"1"});
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(window->CheckBox1->isChecked());
+    EXPECT_EQ(
+        ReadAll(settings),
+        Gbk(QStringLiteral("; 中文注释\r\n[SET]\r\nTit=标题\r\nShowGG=1\r\n\r\n[ry]\nc=0\n")));
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(ReadAll(settings), before);
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+TEST_F(InfoWindow, ModeTwoStoresAnyTrueValueAsOne) {
+    Settings(QStringLiteral("[SET]\r\nShowGG=7\r\n"));
+    Open({"2"});
+    EXPECT_TRUE(window->CheckBox1->isChecked());
+    EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nShowGG=1\r\n"));
+}
+
+TEST_F(InfoWindow, ReadOnlyProgramFolderWritesAUserCopy) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes anywhere";
+    Settings(QStringLiteral("[SET]\r\nTit=t\r\n"));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    Open({"1"});
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(Boxes().boxes.empty());
+    EXPECT_EQ(ReadAll(userFolder.filePath("Orvane&Zizor.dll")),
+              QByteArray("[SET]\r\nTit=t\r\nShowGG=1\r\n"));
+    EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\n"));
+    Open({"2"});
+    EXPECT_TRUE(window->CheckBox1->isChecked()) << "reads prefer the user's copy";
+}
+
+TEST_F(InfoWindow, UnwritableSettingsReportTheFailure) {
+    // A folder in the file's place: neither the file nor its user copy can be written.
+    QDir().mkpath(userFolder.filePath("Orvane&Zizor.dll"));
+    QDir().mkpath(settings);
+    Open({"1"});
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    EXPECT_TRUE(Boxes().boxes[0].text.startsWith(QStringLiteral("Unable to write to ")));
+    EXPECT_TRUE(window->CheckBox1->isChecked()) << "the box stays ticked";
+}
+
+TEST_F(InfoWindow, LinkLabelHighlightsAndOpensTheWebAddress) {
+    Open({});
+    QStringList opened;
+    platform::SetWebAddressRecorder([&](const QString& address) { opened.append(address); });
+    window->PageMain->SetActivePageIndex(1);
+    EXPECT_TRUE(window->Label3->text().startsWith(QStringLiteral("网址：")));
+    window->Label3MouseEnter();
+    EXPECT_TRUE(window->Label3->font().bold());
+    EXPECT_TRUE(window->Label3->font().italic());
+    EXPECT_TRUE(window->Label3->font().underline());
+    window->Label3MouseLeave();
+    EXPECT_FALSE(window->Label3->font().bold() || window->Label3->font().italic() ||
+                 window->Label3->font().underline());
+    QTest::mouseClick(window->Label3, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{infowin::StudioWebAddress()});
+    EXPECT_FALSE(platform::OpenWebAddress(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(platform::OpenWebAddress(QStringLiteral("javascript:alert(1)")));
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(InfoWindow, CloseButtonAndDoubleClickClose) {
+    Open({});
+    QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    QTest::mouseDClick(window->Label2, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(InfoWindow, HostileSettingsFileDoesNotHurt) {
+    QByteArray hostile(
+        "[SET]\r\nTit1=\x81\xFF\x80\r\n[Txt1]\r\ncon=2147483647\r\n[ry]\r\nc=$7FFFFFFF\r\n");
+    hostile += QByteArray(10 * 1024 * 1024, '\xB0');
+    WriteAll(settings, hostile);
+    Open({"2", "1"});
+    EXPECT_LE(window->ListView1->topLevelItemCount(), 10000);
+    EXPECT_FALSE(window->Label2->text().isEmpty());
+}
+
+// The real program: the exit codes of the starts that end at once.
+class InfoProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        program = folder.filePath(QStringLiteral("Orvane&Zizor"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MELVO_TEST_BIN_DIR "/Orvane&Zizor"), program));
+    }
+    int Run(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath("config"));
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return process.exitCode();
+    }
+
+    QTemporaryDir folder;
+    QString program;
+};
+
+TEST_F(InfoProgram, StoredChoiceOrRunningInstanceEndsTheStart) {
+    WriteAll(folder.filePath(QStringLiteral("Orvane&Zizor.dll")), "[set]\r\nshowgg=1\r\n");
+    EXPECT_EQ(Run({QStringLiteral("1")}), 1);
+
+    // Another instance holds the lock (the tests share the runtime folder with the child).
+    WriteAll(folder.filePath(QStringLiteral("Orvane&Zizor.dll")), "[SET]\r\nShowGG=0\r\n");
+    platform::SingleInstanceLock running(QStringLiteral("Orvanea2003.6.6"));
+    ASSERT_FALSE(running.AlreadyExists());
+    EXPECT_EQ(Run({QStringLiteral("1")}), 1);
+    EXPECT_EQ(Run({QStringLiteral("2"), QStringLiteral("2")}), 1);
+}
+
+} // namespace
