@@ -330,6 +330,11 @@ void TOrvaneCG::BuildHonourPage() {
     ListView1->setColumnWidth(1, 310);
     ListView1->setColumnWidth(2, 90);
     ListView1->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    // Not the window's green behind the header's empty end.
+    QPalette listColors = ListView1->palette();
+    listColors.setColor(QPalette::Window, infowin::ButtonFace);
+    listColors.setColor(QPalette::Button, infowin::ButtonFace);
+    ListView1->setPalette(listColors);
     ListView1->setMouseTracking(true);
     platform::Connect(ListView1, &QTreeWidget::itemEntered, this,
                       [this](QTreeWidgetItem* item) { HotTrack(item); });
