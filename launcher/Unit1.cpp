@@ -1,5 +1,6 @@
 #include "launcher/Unit1.h"
 
+#include "blocks/Unit2.h"
 #include "launcher/Another.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -164,9 +165,8 @@ void Tmelvop::dxfColorButton1Click() {
     platform::MessageBox(this, InstructionsText, MessageTitle, platform::MB_ICONINFORMATION);
 }
 
-// The falling-block game, the sliding puzzle, the rescue game and the puppy game are not
-// part of this build yet: their buttons do nothing.
-void Tmelvop::dxfColorButton2Click() {}
+// The game window shows the launcher again from its own close handler.
+void Tmelvop::dxfColorButton2Click() { OpenModal(std::make_unique<TForm2>(this), false); }
 void Tmelvop::dxfColorButton3Click() { OpenModal(std::make_unique<TForm3>(this), true); }
 void Tmelvop::dxfColorButton4Click() {}
 void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }

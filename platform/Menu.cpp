@@ -33,9 +33,10 @@ QMenu* MenuItem::EnsureSubmenu() {
 }
 
 MenuItem* MenuItem::Add(const QString& caption, std::function<void()> onClick) {
-    auto* action = new QAction(caption, owner_);
-    if (caption == QLatin1String("-"))
-        action->setSeparator(true);
+    // A separator's "-" is no text to show: styles draw a separator's text beside its line.
+    const bool separator = caption == QLatin1String("-");
+    auto* action = new QAction(separator ? QString() : caption, owner_);
+    action->setSeparator(separator);
     if (bar_) {
         bar_->addAction(action);
     } else {
@@ -46,7 +47,11 @@ MenuItem* MenuItem::Add(const QString& caption, std::function<void()> onClick) {
     return items_.back().get();
 }
 
-QString MenuItem::Caption() const { return action_ ? action_->text() : QString(); }
+QString MenuItem::Caption() const {
+    if (IsSeparator())
+        return QStringLiteral("-");
+    return action_ ? action_->text() : QString();
+}
 
 void MenuItem::ShowMark() {
     action_->setCheckable(checked_);

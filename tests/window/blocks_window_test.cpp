@@ -1,0 +1,834 @@
+#include "WindowTest.h"
+
+#include "blocks/Unit2.h"
+#include "launcher/Unit1.h"
+#include "platform/Media.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using blocks::TBrickBoard;
+using blocks::TCell;
+using platform::MenuItem;
+
+const QRgb Navy = qRgb(0, 0, 128);
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Lime = qRgb(0, 255, 0);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+
+// A fixed clock value whose draws all give the brick type wanted.
+std::uint32_t ClockForType(std::int32_t type) {
+    for (std::uint32_t ms = 0;; ++ms) {
+        if (TBrickBoard([ms] { return ms; }).NextType() == type)
+            return ms;
+    }
+}
+
+class BlocksWindow : public ::testing::Test {
+  protected:
+    void SetUp() override { Open(ClockForType(1)); }
+    void TearDown() override {
+        form.reset();
+        platform::ShutdownMedia();
+        platform::SetMediaRecorder(nullptr);
+        ProcessEvents();
+    }
+
+    // A new window whose bricks are all of the type the clock value draws.
+    void Open(std::uint32_t ms) {
+        form.reset();
+        Boxes().Clear();
+        commands.clear();
+        platform::SetMediaRecorder([this](const platform::MediaRecord& record) {
+            commands.push_back(record);
+            return false;
+        });
+        form = std::make_unique<TForm2>(nullptr, [ms] { return ms; });
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ProcessEvents();
+    }
+
+    TBrickBoard& Board() { return form->Board(); }
+    QImage Shot() { return form->Client()->grab().toImage(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form.get(), key, modifiers);
+    }
+    // Steps come from the test only.
+    void StopRealTicks() { form->Timer1->SetEnabled(false); }
+    // A new game whose first brick is in the well.
+    void StartWithBrick() {
+        Key(Qt::Key_Return);
+        StopRealTicks();
+        form->Timer1Timer();
+        ProcessEvents();
+    }
+    void FillRow(int row) {
+        for (int col = 0; col < Board().Cols(); ++col)
+            Board().SetCell(row, col, 1);
+    }
+    std::vector<QString> Commands() const {
+        std::vector<QString> given;
+        for (const platform::MediaRecord& record : commands)
+            given.push_back(record.given);
+        return given;
+    }
+
+    std::unique_ptr<TForm2> form;
+    std::vector<platform::MediaRecord> commands;
+};
+
+TEST_F(BlocksWindow, FormIsAFixedDialogInTheMiddleOfTheScreen) {
+    EXPECT_EQ(form->Client()->size(), QSize(567, 382));
+    EXPECT_EQ(form->width(), 567);
+    EXPECT_GT(form->height(), 382) << "the menu bar lies above the client area";
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "single fixed border";
+    EXPECT_EQ(form->pos(), QPoint((1024 - form->width()) / 2, (768 - form->height()) / 2));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("rez"));
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
+}
+
+TEST_F(BlocksWindow, ControlsStandWhereTheLayoutPutsThem) {
+    platform::Image* image = form->Image1;
+    EXPECT_EQ(image->parentWidget(), form->Client());
+    EXPECT_EQ(image->pos(), QPoint(485, 12));
+    ASSERT_TRUE(image->HasPicture()) << "DAT/20.bmp beside the program";
+    EXPECT_EQ(image->size(), image->Picture().size()) << "sized to its picture";
+    EXPECT_EQ(image->cursor().shape(), Qt::WhatsThisCursor);
+
+    platform::Label* label = form->Label1;
+    EXPECT_EQ(label->parentWidget(), form->Client());
+    EXPECT_EQ(label->text(), QStringLiteral("Orvane软件"));
+    EXPECT_EQ(label->pos(), QPoint(480, 316));
+    EXPECT_EQ(label->height(), 57);
+    EXPECT_GE(label->width(), 76);
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(label->autoFillBackground()) << "transparent";
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), Lime);
+    const QFontInfo font(label->font());
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.family(), QStringLiteral("AR PL UKai CN"));
+
+    EXPECT_EQ(form->Bevel1->geometry(), QRect(436, 8, 32, 366));
+    const QImage bevel = form->Bevel1->grab().toImage();
+    // A raised line along the right edge: shadow, then highlight.
+    int shadow = -1, light = -1;
+    for (int x = 0; x < 32; ++x) {
+        if (bevel.pixel(x, 100) == qRgb(128, 128, 128))
+            shadow = x;
+        if (bevel.pixel(x, 100) == White)
+            light = x;
+    }
+    EXPECT_GE(shadow, 28);
+    EXPECT_EQ(light, shadow + 1);
+    EXPECT_EQ(Shot().pixel(451, 100), Navy) << "nothing drawn inside the divider";
+}
+
+TEST_F(BlocksWindow, LabelLightsUpUnderThePointer) {
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(form->Label1, &enter);
+    QFont font = form->Label1->font();
+    EXPECT_TRUE(font.bold() && font.italic() && font.underline());
+    EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText).rgb(), qRgb(255, 255, 0));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form->Label1, &leave);
+    font = form->Label1->font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_FALSE(font.italic() || font.underline());
+    EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText).rgb(), Lime);
+}
+
+struct ItemRow {
+    MenuItem* item;
+    const char* caption;
+};
+
+void ExpectItems(const std::vector<std::unique_ptr<MenuItem>>& items,
+                 const std::vector<ItemRow>& rows) {
+    ASSERT_EQ(items.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].caption);
+        EXPECT_EQ(items[i].get(), rows[i].item);
+        EXPECT_EQ(items[i]->Caption(), QString::fromUtf8(rows[i].caption));
+        EXPECT_EQ(items[i]->IsSeparator(), QString::fromUtf8(rows[i].caption) == "-");
+    }
+}
+
+TEST_F(BlocksWindow, MenuHoldsEveryItemInItsPlace) {
+    TForm2& f = *form;
+    ExpectItems(f.MainMenu1->Items(), {{f.N1, "游戏选项"},
+                                       {f.Start, "开始游戏"},
+                                       {f.Pause, "暂停游戏"},
+                                       {f.Stop, "结束此局"},
+                                       {f.N14, "退出程序"}});
+    ExpectItems(f.N1->Items(), {{f.Sound, "背景音乐"},
+                                {f.Grid, "显示网格"},
+                                {f.N4, "-"},
+                                {f.N5, "游戏区域"},
+                                {f.N6, "游戏级别"},
+                                {f.N7, "-"},
+                                {f.N16, "游戏提示"},
+                                {f.N9, "关于..."},
+                                {f.N10, "-"},
+                                {f.N11, "退出"}});
+    const std::vector<ItemRow> sizes = {
+        {f.N12101, "12-10"}, {f.N18151, "18-15"}, {f.N24201, "24-20"}, {f.N30251, "30-25"}};
+    ExpectItems(f.N5->Items(), sizes);
+    const std::vector<ItemRow> levels = {
+        {f.N1A1, "1.A"},       {f.N2AA1, "2.AA"},       {f.N3AAA1, "3.AAA"},
+        {f.N4AAAA1, "4.AAAA"}, {f.N5AAAAA1, "5.AAAAA"}, {f.N6AAAAAA1, "6.AAAAAA"},
+        {f.N71, "7.终级快跑"}, {f.N81, "8.神影重现"},
+    };
+    ExpectItems(f.N6->Items(), levels);
+
+    EXPECT_TRUE(f.Grid->Checked());
+    EXPECT_FALSE(f.Sound->Checked());
+    for (const std::vector<ItemRow>* group : {&sizes, &levels}) {
+        for (const ItemRow& row : *group) {
+            EXPECT_FALSE(row.item->Checked()) << row.caption;
+            EXPECT_TRUE(row.item->ShortCut().isEmpty()) << row.caption;
+        }
+    }
+    EXPECT_EQ(f.N11->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_TRUE(f.N14->ShortCut().isEmpty());
+}
+
+// Separators are lines only: the "-" they are made from shows nowhere.
+TEST_F(BlocksWindow, SeparatorsShowNoDash) {
+    QMenu* menu = form->N1->Submenu();
+    ASSERT_TRUE(menu);
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QImage image = menu->grab().toImage();
+    for (MenuItem* separator : {form->N4, form->N7, form->N10}) {
+        const QRect row = menu->actionGeometry(separator->Action());
+        ASSERT_FALSE(row.isEmpty());
+        int dark = 0;
+        for (int x = row.left(); x < row.left() + 14; ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                dark += qGray(image.pixel(x, y)) < 100;
+        EXPECT_EQ(dark, 0) << separator->Caption().toStdString();
+    }
+}
+
+TEST_F(BlocksWindow, SizeAndLevelItemsSetTheModel) {
+    const std::vector<MenuItem*> sizes = {form->N12101, form->N18151, form->N24201, form->N30251};
+    const int rows[] = {12, 18, 24, 30};
+    for (std::size_t i = sizes.size(); i-- > 0;) {
+        sizes[i]->Click();
+        EXPECT_EQ(Board().Rows(), rows[i]);
+        EXPECT_FALSE(sizes[i]->Checked());
+    }
+    const std::vector<MenuItem*> levels = {form->N1A1,    form->N2AA1,    form->N3AAA1,
+                                           form->N4AAAA1, form->N5AAAAA1, form->N6AAAAAA1,
+                                           form->N71,     form->N81};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i]->Click();
+        EXPECT_EQ(Board().Level(), static_cast<int>(i));
+        EXPECT_FALSE(levels[i]->Checked());
+    }
+    EXPECT_EQ(Board().LevelText(), "第八级: 神影重现");
+}
+
+// The pen of the previous paint outlines the client area: black the first time only.
+TEST(BlocksWindowPaint, FirstPaintOutlinesInBlackLaterOnesInLime) {
+    TForm2 form(nullptr);
+    const QImage first = form.Client()->grab().toImage();
+    EXPECT_EQ(first.pixel(0, 0), Black);
+    EXPECT_EQ(first.pixel(566, 381), Black);
+    EXPECT_EQ(first.pixel(25, 369), Black) << "the well's outline";
+    EXPECT_EQ(first.pixel(1, 1), Navy);
+    const QImage second = form.Client()->grab().toImage();
+    EXPECT_EQ(second.pixel(0, 0), Lime);
+    EXPECT_EQ(second.pixel(566, 381), Lime);
+    EXPECT_EQ(second.pixel(300, 0), Lime);
+    EXPECT_EQ(second.pixel(25, 369), Lime);
+    EXPECT_EQ(second.pixel(1, 1), Navy);
+}
+
+struct SizeCase {
+    MenuItem* TForm2::*item;
+    int rows, cols, cell;
+};
+
+const SizeCase Sizes[] = {
+    {&TForm2::N12101, 12, 10, 30},
+    {&TForm2::N18151, 18, 15, 20},
+    {&TForm2::N24201, 24, 20, 15},
+    {&TForm2::N30251, 30, 25, 12},
+};
+
+TEST_F(BlocksWindow, WellIsGreenWithLimeGridLinesOnNavy) {
+    for (const SizeCase& size : Sizes) {
+        SCOPED_TRACE(size.rows);
+        (form.get()->*size.item)->Click();
+        ProcessEvents();
+        const QImage image = Shot();
+        const int c = size.cell;
+        EXPECT_EQ(image.pixel(5, 5), Navy);
+        EXPECT_EQ(image.pixel(380, 200), Navy);
+        EXPECT_EQ(image.pixel(335, 195), Navy) << "no side panel before a game";
+        EXPECT_EQ(image.pixel(320, 100), Navy) << "right of the well";
+        EXPECT_EQ(image.pixel(100, 375), Navy) << "below the well";
+        for (int i = 0; i <= size.rows; ++i)
+            EXPECT_EQ(image.pixel(10 + c / 2, 10 + i * c), Lime) << "row line " << i;
+        for (int j = 0; j <= size.cols; ++j)
+            EXPECT_EQ(image.pixel(10 + j * c, 10 + c / 2), Lime) << "column line " << j;
+        for (const QPoint cell : {QPoint(0, 0), QPoint(size.cols - 1, size.rows - 1)})
+            EXPECT_EQ(image.pixel(10 + cell.x() * c + c / 2, 10 + cell.y() * c + c / 2), Green);
+        EXPECT_EQ(image.pixel(310, 10 + c / 2), Lime) << "the well's right edge";
+        EXPECT_EQ(image.pixel(311, 10 + c / 2), Navy);
+        if (c == 12)
+            SaveShot(form.get(), "blocks_idle_30_25");
+        if (c == 30)
+            SaveShot(form.get(), "blocks_idle_12_10");
+    }
+}
+
+TEST_F(BlocksWindow, GridItemHidesAndShowsTheLines) {
+    for (const bool shown : {false, true}) {
+        form->Grid->Click();
+        ProcessEvents();
+        EXPECT_EQ(form->ShowGrid, shown);
+        EXPECT_EQ(form->Grid->Checked(), shown);
+        const QImage image = Shot();
+        EXPECT_EQ(image.pixel(40, 25), shown ? Lime : Green);
+        EXPECT_EQ(image.pixel(25, 40), shown ? Lime : Green);
+        EXPECT_EQ(image.pixel(25, 370), shown ? Lime : Navy) << "the last row line";
+        EXPECT_EQ(image.pixel(10, 100), Lime) << "the well's outline stays";
+    }
+}
+
+// A cell: black left and bottom edges, lime top and right edges, a red centre framed in lime.
+void ExpectCell(const QImage& image, int x, int y, int size) {
+    SCOPED_TRACE(testing::Message() << "cell at " << x << ", " << y << " size " << size);
+    const int half = size / 2;
+    EXPECT_EQ(image.pixel(x + 1, y + half), Black);
+    EXPECT_EQ(image.pixel(x + half, y + size - 1), Black);
+    EXPECT_EQ(image.pixel(x + half, y + 1), Lime);
+    EXPECT_EQ(image.pixel(x + size - 1, y + half), Lime);
+    EXPECT_EQ(image.pixel(x + 2, y + half), Lime);
+    EXPECT_EQ(image.pixel(x + size - 3, y + half), Lime);
+    EXPECT_EQ(image.pixel(x + 3, y + half), Red);
+    EXPECT_EQ(image.pixel(x + half, y + half), Red);
+}
+
+TEST_F(BlocksWindow, OccupiedCellsLookRaisedInEverySize) {
+    for (const SizeCase& size : Sizes) {
+        SCOPED_TRACE(size.rows);
+        (form.get()->*size.item)->Click();
+        Board().SetCell(0, 0, 1);
+        Board().SetCell(size.rows - 1, size.cols - 1, 1);
+        form->update();
+        ProcessEvents();
+        const QImage image = Shot();
+        const int c = size.cell;
+        ExpectCell(image, 10, 10, c);
+        ExpectCell(image, 10 + (size.cols - 1) * c, 10 + (size.rows - 1) * c, c);
+        EXPECT_EQ(image.pixel(10 + c + c / 2, 10 + c / 2), Green) << "its neighbour is empty";
+    }
+}
+
+TEST_F(BlocksWindow, KeysBeforeTheFirstGameChangeNothing) {
+    const TBrickBoard::TBoard before = Board().Board();
+    const blocks::TBrickCells brick = Board().Brick();
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_A, Qt::Key_S,
+                        Qt::Key_D, Qt::Key_X, Qt::Key_Space, Qt::Key_Escape}) {
+        for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            Key(key, modifiers);
+            Key(key, modifiers);
+        }
+    }
+    EXPECT_EQ(Board().Board(), before);
+    EXPECT_EQ(Board().Brick(), brick);
+    EXPECT_TRUE(form->Idle);
+    EXPECT_FALSE(form->Paused);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->Pause->Enabled());
+    EXPECT_TRUE(Boxes().boxes.empty());
+    EXPECT_TRUE(form->isVisible());
+}
+
+// The run state and the menu items after each step.
+TEST_F(BlocksWindow, RunStateFollowsStartPauseAndStop) {
+    struct Step {
+        const char* what;
+        std::function<void(TForm2&)> act;
+        bool idle, paused, timer, pause, stop;
+    };
+    const Step steps[] = {
+        {"fresh", [](TForm2&) {}, true, false, false, false, false},
+        {"pause while idle does nothing", [](TForm2& f) { f.Pause->Click(); }, true, false, false,
+         false, false},
+        {"start", [](TForm2& f) { f.Start->Click(); }, false, false, true, true, true},
+        {"pause", [](TForm2& f) { f.Pause->Click(); }, false, true, false, false, true},
+        {"start resumes", [](TForm2& f) { f.Start->Click(); }, false, false, true, true, true},
+        {"start again", [](TForm2& f) { f.StartClick(); }, false, false, true, true, true},
+        {"stop", [](TForm2& f) { f.Stop->Click(); }, true, false, false, false, false},
+        {"stop while idle does nothing", [](TForm2& f) { f.Stop->Click(); }, true, false, false,
+         false, false},
+        {"start", [](TForm2& f) { f.StartClick(); }, false, false, true, true, true},
+        {"pause", [](TForm2& f) { f.PauseClick(); }, false, true, false, false, true},
+        {"stop while paused", [](TForm2& f) { f.StopClick(); }, true, false, false, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(*form);
+        EXPECT_EQ(form->Idle, step.idle);
+        EXPECT_EQ(form->Paused, step.paused);
+        EXPECT_EQ(form->Timer1->Enabled(), step.timer);
+        EXPECT_TRUE(form->Start->Enabled());
+        EXPECT_EQ(form->Pause->Enabled(), step.pause);
+        EXPECT_EQ(form->Stop->Enabled(), step.stop);
+    }
+}
+
+TEST_F(BlocksWindow, EnterStartsSpacePausesEnterResumesWithoutReset) {
+    Key(Qt::Key_Return);
+    ASSERT_FALSE(form->Idle);
+    ASSERT_TRUE(form->Timer1->Enabled());
+    // A full row found by the down key scores while the first brick is still to come.
+    FillRow(11);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(Board().Score(), 100);
+    const TBrickBoard::TBoard board = Board().Board();
+
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(form->Paused);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(form->Paused) << "space pauses only a running game";
+    EXPECT_FALSE(form->Timer1->Enabled());
+
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(form->Paused);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(Board().Score(), 100) << "resuming keeps the score";
+
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Board().Score(), 0) << "enter in a running game starts the score again";
+    EXPECT_EQ(Board().Board(), board) << "and keeps the board";
+    EXPECT_FALSE(form->Idle);
+}
+
+TEST_F(BlocksWindow, FirstStepPlacesTheBrickInColumnsFourToSix) {
+    Key(Qt::Key_Return);
+    StopRealTicks();
+    form->Timer1Timer();
+    ProcessEvents();
+    EXPECT_EQ(Board().CurrentType(), 1);
+    const QImage image = Shot();
+    for (const TCell& cell : Board().Brick()) {
+        EXPECT_GE(cell.Col, 4);
+        EXPECT_LE(cell.Col, 6);
+        EXPECT_LE(cell.Row, 3);
+        ExpectCell(image, 10 + 30 * cell.Col, 10 + 30 * cell.Row, 30);
+    }
+    SaveShot(form.get(), "blocks_running_12_10");
+}
+
+TEST_F(BlocksWindow, SidePanelShowsScoreSizeLevelAndNextBrick) {
+    Open(ClockForType(3)); // T: a preview of three columns
+    StartWithBrick();
+    const QImage image = Shot();
+    // White text on opaque black at each text's place.
+    for (const QPoint at : {QPoint(330, 10), QPoint(330, 190), QPoint(330, 230), QPoint(330, 250),
+                            QPoint(330, 290), QPoint(330, 310)}) {
+        SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
+        EXPECT_EQ(image.pixel(at), Black);
+        int whites = 0;
+        for (int x = at.x(); x < at.x() + 40; ++x) {
+            for (int y = at.y(); y < at.y() + 12; ++y) {
+                const QColor pixel = image.pixelColor(x, y);
+                whites += pixel.red() > 160 && pixel.green() > 160 && pixel.blue() > 160;
+                EXPECT_NE(image.pixel(x, y), Navy);
+            }
+        }
+        EXPECT_GT(whites, 10);
+    }
+    const blocks::TBrickCells preview = Board().NextCells();
+    for (const TCell& cell : preview)
+        ExpectCell(image, 330 + 30 * cell.Col, 40 + 30 * cell.Row, 30);
+    EXPECT_EQ(image.pixel(330 + 15, 40 + 15), Navy) << "T: no cell top left";
+    SaveShot(form.get(), "blocks_side_panel");
+
+    form->Stop->Click();
+    ProcessEvents();
+    const QImage stopped = Shot();
+    EXPECT_EQ(stopped.pixel(330, 190), Navy) << "the side panel goes with the game";
+    EXPECT_EQ(stopped.pixel(330 + 45, 40 + 45), Navy);
+}
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int rows, cols;
+    bool turns;
+};
+
+const KeyCase MoveKeys[] = {
+    {Qt::Key_Left, Qt::NoModifier, 0, -1, false}, {Qt::Key_A, Qt::ShiftModifier, 0, -1, false},
+    {Qt::Key_Right, Qt::NoModifier, 0, 1, false}, {Qt::Key_D, Qt::NoModifier, 0, 1, false},
+    {Qt::Key_Down, Qt::NoModifier, 1, 0, false},  {Qt::Key_X, Qt::ControlModifier, 1, 0, false},
+    {Qt::Key_Up, Qt::NoModifier, 0, 0, true},     {Qt::Key_S, Qt::ControlModifier, 0, 0, true},
+};
+
+TEST_F(BlocksWindow, KeysMoveTurnAndStepTheBrickRunningOrPaused) {
+    for (const bool paused : {false, true}) {
+        for (const KeyCase& c : MoveKeys) {
+            SCOPED_TRACE(testing::Message() << (paused ? "paused " : "running ") << c.key);
+            Open(ClockForType(1));
+            StartWithBrick();
+            Key(Qt::Key_Down); // out of the top row, so the I brick may turn
+            if (paused)
+                Key(Qt::Key_Space);
+            ASSERT_EQ(form->Paused, paused);
+            const blocks::TBrickCells before = Board().Brick();
+            const std::int32_t state = Board().BrickState();
+            Key(c.key, c.modifiers);
+            if (c.turns) {
+                EXPECT_NE(Board().BrickState(), state);
+                continue;
+            }
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                EXPECT_EQ(Board().Brick()[i].Row, before[i].Row + c.rows);
+                EXPECT_EQ(Board().Brick()[i].Col, before[i].Col + c.cols);
+            }
+        }
+    }
+}
+
+TEST_F(BlocksWindow, KeyRepaintsOnlyTheBrickCells) {
+    StartWithBrick();
+    ProcessEvents();
+    const blocks::TBrickCells before = Board().Brick();
+    Key(Qt::Key_Left);
+    ProcessEvents();
+    const QRegion painted = form->LastPaintRegion();
+    for (const TCell& cell : before)
+        EXPECT_TRUE(painted.contains(QPoint(10 + 30 * cell.Col + 15, 10 + 30 * cell.Row + 15)));
+    for (const TCell& cell : Board().Brick())
+        EXPECT_TRUE(painted.contains(QPoint(10 + 30 * cell.Col + 15, 10 + 30 * cell.Row + 15)));
+    EXPECT_FALSE(painted.contains(QPoint(100, 350))) << "the bottom of the well";
+    EXPECT_FALSE(painted.contains(QPoint(335, 195))) << "the score";
+    ExpectCell(Shot(), 10 + 30 * Board().Brick()[0].Col, 10 + 30 * Board().Brick()[0].Row, 30);
+}
+
+TEST_F(BlocksWindow, TimerWaitsASecondFirstThenTheIntervalOfTheLevel) {
+    EXPECT_EQ(form->Timer1->Interval(), 1000);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    form->StartClick();
+    EXPECT_EQ(form->Timer1->Interval(), 1000);
+    StopRealTicks();
+    form->Timer1Timer();
+    EXPECT_EQ(form->Timer1->Interval(), 1100);
+
+    MenuItem* const levels[] = {form->N1A1,     form->N2AA1,     form->N3AAA1, form->N4AAAA1,
+                                form->N5AAAAA1, form->N6AAAAAA1, form->N71,    form->N81};
+    for (int level = 0; level < 8; ++level) {
+        SCOPED_TRACE(level);
+        const int previous = form->Timer1->Interval();
+        levels[level]->Click();
+        EXPECT_EQ(form->Timer1->Interval(), previous) << "the next wait is already set";
+        form->Timer1Timer();
+        EXPECT_EQ(form->Timer1->Interval(), 1500 - 200 * level);
+    }
+    form->StopClick();
+    form->StartClick();
+    EXPECT_EQ(form->Timer1->Interval(), 100) << "a new game waits the last interval";
+}
+
+TEST_F(BlocksWindow, RunningTimerPlacesTheFirstBrick) {
+    form->StartClick();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Board().CurrentType() != 0; }, 5000));
+    EXPECT_EQ(form->Timer1->Interval(), 1100);
+}
+
+// Score 1300 on the default settings: three rows, then two, then a brick that cannot fall.
+TEST_F(BlocksWindow, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
+    Key(Qt::Key_Return);
+    for (int rows : {3, 2}) {
+        for (int r = 0; r < rows; ++r)
+            FillRow(11 - r);
+        Key(Qt::Key_Down);
+    }
+    ASSERT_EQ(Board().Score(), 1300);
+    for (int row = 2; row < 12; ++row) {
+        for (int col = 4; col <= 6; ++col)
+            Board().SetCell(row, col, 1);
+    }
+    bool timerOn = true, pauseOn = true, stopOn = true, idle = true;
+    Boxes().onBox = [&](const platform::MessageBoxRecord&) {
+        timerOn = form->Timer1->Enabled();
+        pauseOn = form->Pause->Enabled();
+        stopOn = form->Stop->Enabled();
+        idle = form->Idle;
+    };
+    form->Timer1Timer();
+
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    const platform::MessageBoxRecord& box = Boxes().boxes[0];
+    const QStringList lines = box.text.split(QLatin1Char('\r'));
+    const QString rule(30, QLatin1Char('='));
+    EXPECT_EQ(lines, QStringList({rule, "", "您好大意噢，游戏结束！", "", "总分为：『1300 』分！",
+                                  "", "游戏区域：12行10列", "游戏级别：第三级: AAA级", "", rule}));
+    EXPECT_EQ(box.title, QStringLiteral("Melvo提示！"));
+    EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(box.owner, form.get());
+    EXPECT_FALSE(timerOn);
+    EXPECT_FALSE(pauseOn);
+    EXPECT_FALSE(stopOn);
+    EXPECT_FALSE(idle) << "the board is cleared after the box";
+
+    EXPECT_TRUE(form->Idle);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(Board().Score(), 1300) << "until the next start";
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 10; ++col)
+            ASSERT_EQ(Board().Cell(row, col), 0);
+
+    // After the end the keys change nothing, and the next game places a new brick.
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+        Key(key);
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 10; ++col)
+            ASSERT_EQ(Board().Cell(row, col), 0);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Board().Score(), 0);
+    StopRealTicks();
+    EXPECT_EQ(form->Timer1->Interval(), 1100);
+    form->Timer1Timer();
+    EXPECT_EQ(Board().Brick()[0], (TCell{0, 5}));
+    EXPECT_EQ(Boxes().boxes.size(), 1u);
+}
+
+TEST_F(BlocksWindow, HintsComeFromTheMenuAndThePictureAndLeaveTheGameRunning) {
+    form->StartClick();
+    std::vector<bool> timerDuringBox;
+    Boxes().onBox = [&](const platform::MessageBoxRecord&) {
+        timerDuringBox.push_back(form->Timer1->Enabled());
+    };
+    form->N16->Click();
+    QTest::mouseClick(form->Image1, Qt::LeftButton);
+    ASSERT_EQ(Boxes().boxes.size(), 2u);
+    for (const platform::MessageBoxRecord& box : Boxes().boxes) {
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral(
+            "\rOrvane软件.Melvo\r\r\r免费使用，祝您天天好心情！\r\r游戏玩法：\r使用 ↑ "
+            "键，变方块的形状；\r使用 ↓ 键，方块垂直加速下降；\r使用 → 键，方块向右移动；\r使用 "
+            "← "
+            "键，方块向左移动；\r使用Enter键（即回车键），开始游戏；\r使用空格键暂停游戏；\r\r")));
+        EXPECT_GT(box.text.size(), 120) << "with the signature lines";
+        EXPECT_EQ(box.title, QStringLiteral("Melvo游戏集V1.21提示："));
+        EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
+        EXPECT_EQ(box.owner, form.get());
+    }
+    EXPECT_EQ(timerDuringBox, (std::vector<bool>{true, true}));
+}
+
+TEST_F(BlocksWindow, ShrinkingTheWellInMidGameKeepsEveryCell) {
+    form->N30251->Click();
+    Board().SetCell(20, 20, 1);
+    Board().SetCell(29, 24, 1);
+    StartWithBrick();
+    form->N12101->Click();
+    ProcessEvents();
+    EXPECT_EQ(Board().Cell(20, 20), 1);
+    EXPECT_EQ(Board().Cell(29, 24), 1);
+    ExpectCell(Shot(), 10 + 30 * Board().Brick()[0].Col, 10 + 30 * Board().Brick()[0].Row, 30);
+    form->N30251->Click();
+    ProcessEvents();
+    const QImage image = Shot();
+    ExpectCell(image, 10 + 12 * 20, 10 + 12 * 20, 12);
+    ExpectCell(image, 10 + 12 * 24, 10 + 12 * 29, 12);
+    ExpectCell(image, 10 + 12 * Board().Brick()[0].Col, 10 + 12 * Board().Brick()[0].Row, 12);
+    SaveShot(form.get(), "blocks_running_30_25");
+    form->Grid->Click();
+    SaveShot(form.get(), "blocks_running_30_25_no_grid");
+}
+
+TEST_F(BlocksWindow, MusicItemOpensPlaysAndClosesTheTune) {
+    form->Sound->Click();
+    EXPECT_TRUE(form->MusicOn);
+    EXPECT_TRUE(form->Sound->Checked());
+    ASSERT_EQ(Commands(), (std::vector<QString>{"open DAT\\vrn1.mid type sequencer alias myseq",
+                                                "play myseq notify"}));
+    EXPECT_EQ(commands[0].notify, nullptr);
+    EXPECT_TRUE(QFile::exists(commands[0].resolved)) << commands[0].resolved.toStdString();
+    EXPECT_EQ(commands[1].notify, form.get());
+
+    form->Sound->Click();
+    EXPECT_FALSE(form->MusicOn);
+    EXPECT_FALSE(form->Sound->Checked());
+    EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
+    EXPECT_EQ(commands.size(), 3u);
+
+    form->Sound->Click();
+    EXPECT_EQ(commands.size(), 5u) << "the tune opens again";
+    EXPECT_EQ(Commands().back(), QStringLiteral("play myseq notify"));
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+// Runs in a folder whose DAT holds a tune no synthesiser can read.
+class UnplayableTune {
+  public:
+    UnplayableTune() : previous_(QDir::currentPath()) {
+        QDir(folder_.path()).mkdir(QStringLiteral("DAT"));
+        QFile file(folder_.filePath(QStringLiteral("DAT/vrn1.mid")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("MThd, and nothing after it");
+        QDir::setCurrent(folder_.path());
+    }
+    ~UnplayableTune() { QDir::setCurrent(previous_); }
+
+  private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+TEST_F(BlocksWindow, UnplayableTuneIsSilentAndKeepsTheCheckMark) {
+    {
+        UnplayableTune tune;
+        form->Sound->Click();
+    }
+    EXPECT_EQ(Commands(), (std::vector<QString>{"open DAT\\vrn1.mid type sequencer alias myseq"}));
+    EXPECT_TRUE(form->MusicOn);
+    EXPECT_TRUE(form->Sound->Checked());
+    EXPECT_TRUE(Boxes().boxes.empty());
+
+    form->Sound->Click();
+    EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
+    EXPECT_FALSE(form->MusicOn);
+    EXPECT_FALSE(form->Sound->Checked());
+}
+
+TEST_F(BlocksWindow, ClosingStopsTheMusicAndAsksToBeFreed) {
+    struct Case {
+        const char* what;
+        std::function<void(TForm2&)> close;
+    };
+    const Case cases[] = {
+        {"退出", [](TForm2& f) { f.N11->Click(); }},
+        {"退出程序", [](TForm2& f) { f.N14->Click(); }},
+        {"Ctrl+Q", [](TForm2& f) { QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier); }},
+        {"close box", [](TForm2& f) { f.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(ClockForType(1));
+        form->Sound->Click();
+        form->StartClick();
+        c.close(*form);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(form->FreeRequested());
+        EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
+    }
+}
+
+// --- with the launcher ----------------------------------------------------------------
+
+class BlocksFromLauncher : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Boxes().Clear();
+        launcher = std::make_unique<Tmelvop>();
+        melvop = launcher.get();
+        launcher->show();
+        ProcessEvents();
+    }
+    void TearDown() override {
+        launcher.reset();
+        ProcessEvents();
+    }
+    static bool GameExists() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm2*>(widget))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<Tmelvop> launcher;
+};
+
+TEST_F(BlocksFromLauncher, ButtonOpensTheGameAndItsCloseShowsTheLauncher) {
+    bool opened = false, launcherHidden = false, launcherShownByClose = false;
+    WhenModalShown([&](QWidget* modal) {
+        auto* game = qobject_cast<TForm2*>(modal);
+        ASSERT_TRUE(game);
+        opened = true;
+        launcherHidden = !launcher->isVisible();
+        EXPECT_EQ(modal->parentWidget(), launcher.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(game));
+        QTest::keyClick(game, Qt::Key_Q, Qt::ControlModifier);
+        launcherShownByClose = launcher->isVisible();
+    });
+    QTest::mouseClick(launcher->dxfColorButton2, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(launcherHidden);
+    EXPECT_TRUE(launcherShownByClose) << "the game's close handler shows the launcher";
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
+    EXPECT_FALSE(GameExists());
+}
+
+// The about window from the menu and from the label: the launcher, which the about button
+// shows again, is hidden again while the game stays; the game goes on behind it.
+TEST_F(BlocksFromLauncher, AboutFromTheGameKeepsTheLauncherHidden) {
+    std::vector<bool> aboutSeen, timerDuringAbout, launcherHiddenAfter;
+    WhenModalShown([&](QWidget* modal) {
+        auto* game = qobject_cast<TForm2*>(modal);
+        ASSERT_TRUE(game);
+        game->StartClick();
+        const std::function<void()> openers[] = {
+            [game] { game->N9->Click(); },
+            [game] { QTest::mousePress(game->Label1, Qt::LeftButton); },
+        };
+        for (const auto& open : openers) {
+            WhenModalShown([&, game](QWidget* about) {
+                aboutSeen.push_back(about != game &&
+                                    about->windowTitle() == QStringLiteral("关于Zirel"));
+                timerDuringAbout.push_back(game->Timer1->Enabled());
+                about->close();
+            });
+            open();
+            ProcessEvents();
+            launcherHiddenAfter.push_back(!launcher->isVisible());
+        }
+        QTest::mouseRelease(game->Label1, Qt::LeftButton);
+        EXPECT_TRUE(game->isVisible());
+        game->close();
+    });
+    QTest::mouseClick(launcher->dxfColorButton2, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(aboutSeen, (std::vector<bool>{true, true}));
+    EXPECT_EQ(timerDuringAbout, (std::vector<bool>{true, true}));
+    EXPECT_EQ(launcherHiddenAfter, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(launcher->isVisible()) << "back when the game closes";
+    EXPECT_FALSE(GameExists());
+}
+
+} // namespace
