@@ -3,6 +3,9 @@
 # which a start by the launcher (mode 1) ends at once with 1 and no window; a start by hand
 # with "2 2" shows the ticked box and the honour roll, and ends with 0 when closed.
 source "$(dirname "$0")/lib.sh"
+# The test's own settings only: no user copy from elsewhere.
+export XDG_CONFIG_HOME="$HOME/.config"
+rm -f "$XDG_CONFIG_HOME/melvogames/Orvane&Zizor.dll"
 start_desktop
 # Ticking writes the settings file: work on a copy of the program folder.
 copy="$WORK/program"
