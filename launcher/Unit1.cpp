@@ -7,10 +7,12 @@
 #include "platform/Handler.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "platform/WindowMotion.h"
 #include "points24/Unit6.h"
 #include "puppy/Unit4.h"
+#include "rescue/Unit5.h"
 #include "slider/Unit3.h"
 
 #include <QFileInfo>
@@ -113,12 +115,10 @@ void Tmelvop::FormCreate() {
 }
 
 void Tmelvop::PlaceLauncher() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
     const launcher::Corner corner = launcher::PlacementCorner(
-        screen->geometry().width(), screen->geometry().height(), width(), height());
-    move(corner.x, corner.y);
+        platform::Screen::Width(), platform::Screen::Height(), width(), height());
+    // On a screen too small for the strip, its top stays on the screen.
+    move(platform::Screen::KeepOnScreen(QPoint(corner.x, corner.y), size()));
     if (isVisible())
         raise();
 }
@@ -168,8 +168,9 @@ void Tmelvop::dxfColorButton1Click() {
 // The game window shows the launcher again from its own close handler.
 void Tmelvop::dxfColorButton2Click() { OpenModal(std::make_unique<TForm2>(this), false); }
 void Tmelvop::dxfColorButton3Click() { OpenModal(std::make_unique<TForm3>(this), true); }
-void Tmelvop::dxfColorButton4Click() {}
 void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }
+
+void Tmelvop::dxfColorButton4Click() { OpenModal(std::make_unique<TForm5>(this), true); }
 
 void Tmelvop::dxfColorButton5Click() { OpenModal(std::make_unique<Tgywm>(this), true); }
 

@@ -17,9 +17,10 @@ template <class PaintFunction> void Canvas::Paint(const QRect& bounds, PaintFunc
         painter_->restore();
         return;
     }
-    if (!image_ || image_->isNull())
+    QImage* image = target_ ? target_() : nullptr;
+    if (!image || image->isNull())
         return;
-    QPainter painter(image_);
+    QPainter painter(image);
     paint(painter);
     painter.end();
     if (OnDrawn)

@@ -58,11 +58,11 @@ class Canvas {
     // Copies the source rectangle of another canvas that holds a bitmap onto this one.
     void CopyRect(const QRect& dest, const Canvas& source, const QRect& sourceRect);
 
-    // The bitmap the canvas holds, if any.
-    const QImage* Image() const { return image_; }
+    // The bitmap the canvas draws on outside a paint, if any.
+    const QImage* Image() const { return target_ ? target_() : nullptr; }
 
-    // How the owner binds the canvas: to a bitmap for good, or to a painter for one paint.
-    void BindImage(QImage* image) { image_ = image; }
+    // How the owner binds the canvas: to its bitmap, and to a painter for one paint.
+    void BindImage(std::function<QImage*()> target) { target_ = std::move(target); }
     void BindPainter(QPainter* painter) { painter_ = painter; }
     // Called with each rectangle drawn outside a paint, so a window can show it.
     std::function<void(const QRect&)> OnDrawn;
@@ -70,7 +70,7 @@ class Canvas {
   private:
     template <class Paint> void Paint(const QRect& bounds, Paint&& paint);
 
-    QImage* image_ = nullptr;
+    std::function<QImage*()> target_;
     QPainter* painter_ = nullptr;
     QPoint penPos_;
 };
@@ -78,7 +78,9 @@ class Canvas {
 // An off-screen bitmap with a canvas.
 class Bitmap {
   public:
-    Bitmap() { Canvas.BindImage(&image_); }
+    Bitmap() {
+        Canvas.BindImage([this] { return &image_; });
+    }
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 

@@ -33,9 +33,9 @@ class FormClient : public QWidget {
 Form::Form(QWidget* owner, Qt::WindowFlags flags)
     : QWidget(owner, flags | Qt::Window), client_(this) {
     setMouseTracking(true);
-    Canvas.BindImage(&surface_);
+    Canvas.BindImage([this] { return &Surface(); });
     Canvas.OnDrawn = [this](const QRect& rect) {
-        canvasDirty_ += rect;
+        pending_ += rect;
         client_->update(rect);
     };
 }
@@ -108,6 +108,8 @@ void Form::SetColor(const QColor& color, const QColor& fontColor) {
         colors.setColor(QPalette::WindowText, fontColor);
     setPalette(colors);
     setAutoFillBackground(true);
+    if (!surface_.isNull())
+        surface_.fill(color);
 }
 
 void Form::CenterOnScreen() { Screen::CenterOnScreen(this); }
@@ -132,18 +134,20 @@ void Form::LayOutMenu() {
 
 void Form::InvalidateRect(const QRect& rect) { client_->update(rect); }
 
-void Form::ResizeSurface() {
-    if (surface_.size() == client_->size())
-        return;
-    surface_ = QImage(client_->size(), QImage::Format_RGB32);
-    surface_.fill(palette().color(QPalette::Window));
-    canvasDirty_ = QRegion();
+QImage& Form::Surface() {
+    if (surface_.size() != client_->size()) {
+        surface_ = QImage(client_->size(), QImage::Format_RGB32);
+        surface_.fill(palette().color(QPalette::Window));
+        pending_ = QRegion();
+    }
+    return surface_;
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOutMenu();
-    ResizeSurface();
+    if (!surface_.isNull())
+        Surface();
 }
 
 void Form::paintEvent(QPaintEvent* event) {
@@ -151,21 +155,24 @@ void Form::paintEvent(QPaintEvent* event) {
         PaintClient(this, event);
 }
 
-void Form::PaintClient(QWidget* surface, QPaintEvent* event) {
+void Form::PaintClient(QWidget* target, QPaintEvent* event) {
     lastPaintRegion_ = event->region();
-    QPainter painter(surface);
-    // Parts that only show what the canvas drew outside a paint need no paint handler.
-    const QRegion shown = event->region() & canvasDirty_;
-    if (OnPaint && shown != event->region()) {
+    if (!OnPaint && surface_.isNull())
+        return; // nothing painted on it: the window's colour is all there is
+    QImage& surface = Surface();
+    // What the paint handler and the canvas draw stays in the surface, which the window
+    // shows; parts that only show fresh canvas drawings need no paint handler.
+    if (OnPaint && !(event->region() - pending_).isEmpty()) {
+        QPainter painter(&surface);
+        painter.setClipRegion(event->region());
         Canvas.BindPainter(&painter);
         Invoke(OnPaint);
         Canvas.BindPainter(nullptr);
     }
-    if (!shown.isEmpty()) {
-        for (const QRect& rect : shown)
-            painter.drawImage(rect, surface_, rect);
-        canvasDirty_ -= shown;
-    }
+    pending_ -= event->region();
+    QPainter painter(target);
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect, surface, rect);
 }
 
 bool Form::event(QEvent* event) {

@@ -25,7 +25,8 @@ enum class BorderStyle {
 
 // A top-level window of the program: modal show, owner, close action, border, stay on
 // top, a main menu above its client area, input handlers, and a canvas that draws on it
-// while it paints (OnPaint) or at any other time.
+// while it paints (OnPaint) or at any other time. What the canvas draws stays on the
+// window until drawn over.
 class Form : public QWidget, public InputHandlers {
     Q_OBJECT
   public:
@@ -85,8 +86,9 @@ class Form : public QWidget, public InputHandlers {
 
   private:
     friend class FormClient;
-    void PaintClient(QWidget* surface, QPaintEvent* event);
-    void ResizeSurface();
+    void PaintClient(QWidget* target, QPaintEvent* event);
+    // What the window shows of its client area, made on first use.
+    QImage& Surface();
     void LayOutMenu();
 
     QEventLoop* modalLoop_ = nullptr;
@@ -94,8 +96,8 @@ class Form : public QWidget, public InputHandlers {
     bool freeRequested_ = false;
     MainMenu* menu_ = nullptr;
     QWidget* client_;
-    QImage surface_; // what the canvas drew outside a paint, until shown
-    QRegion canvasDirty_;
+    QImage surface_;
+    QRegion pending_; // drawn by the canvas outside a paint, not yet shown
     QRegion lastPaintRegion_;
     const QEvent* previewedKey_ = nullptr;
 };

@@ -2,8 +2,10 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -29,19 +31,32 @@ template <class Handler, class... Args> void Invoke(Handler&& handler, Args&&...
     }
 }
 
+namespace detail {
+
+// Calls the handler with as many of the leading arguments as it takes, as Qt's own connect
+// does with a slot that takes fewer arguments than its signal sends.
+template <class Handler, class Tuple, std::size_t... I>
+void InvokeLeading(Handler& handler, Tuple& args, std::index_sequence<I...>) {
+    if constexpr (std::is_invocable_v<Handler&, std::tuple_element_t<I, Tuple>...>) {
+        Invoke(handler, std::get<I>(args)...);
+    } else if constexpr (sizeof...(I) > 0) {
+        InvokeLeading(handler, args, std::make_index_sequence<sizeof...(I) - 1>());
+    } else {
+        static_assert(sizeof...(I) > 0, "the handler takes none of the signal's arguments");
+    }
+}
+
+} // namespace detail
+
 // QObject::connect with the handler behind the boundary above; ends with the context.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, const QObject* context,
                                 Handler handler) {
-    if constexpr (std::is_invocable_v<Handler&>) {
-        return QObject::connect(sender, signal, context,
-                                [handler = std::move(handler)] { Invoke(handler); });
-    } else {
-        return QObject::connect(sender, signal, context,
-                                [handler = std::move(handler)](auto&&... args) {
-                                    Invoke(handler, std::forward<decltype(args)>(args)...);
-                                });
-    }
+    return QObject::connect(
+        sender, signal, context, [handler = std::move(handler)](auto&&... args) mutable {
+            auto values = std::forward_as_tuple(args...);
+            detail::InvokeLeading(handler, values, std::make_index_sequence<sizeof...(args)>());
+        });
 }
 
 } // namespace platform

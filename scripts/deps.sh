@@ -7,7 +7,8 @@ run_packages=(cmake g++ pkg-config qt6-base-dev libxcb1-dev libsdl2-mixer-dev
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
     qt6-translations-l10n)
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick openbox tint2
-    clang libclang-rt-14-dev)
+    dbus-daemon libglib2.0-bin at-spi2-core
+    clang clang-format libclang-rt-14-dev)
 
 packages=("${run_packages[@]}")
 [ "${1:-run}" = test ] && packages+=("${test_packages[@]}")

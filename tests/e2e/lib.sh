@@ -14,6 +14,11 @@ mkdir -p -m 0700 "$XDG_RUNTIME_DIR" "$HOME"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy
+# The studio window that melvogames starts would stand over every game window: the user
+# here has chosen not to see it (a test of the companion itself removes this choice).
+export XDG_CONFIG_HOME="$HOME/.config"
+mkdir -p "$XDG_CONFIG_HOME/melvogames"
+printf '[SET]\r\nShowGG=1\r\n' >"$XDG_CONFIG_HOME/melvogames/Orvane&Zizor.dll"
 
 PIDS=()
 cleanup() {

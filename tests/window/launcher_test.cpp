@@ -115,15 +115,17 @@ TEST_F(LauncherWindow, RightClickOnAButtonDoesNothing) {
     EXPECT_TRUE(launcher->isVisible());
 }
 
-// The about and 24-point buttons hide the launcher, show their window modally, destroy it
-// when it closes and show the launcher again.
+// The about and game buttons hide the launcher, show their window modally, destroy it when
+// it closes and show the launcher again.
 TEST_F(LauncherWindow, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
     struct Case {
         platform::ColorButton* button;
         const char* windowClass;
     };
     for (const Case& c :
-         {Case{launcher->dxfColorButton5, "Tgywm"}, Case{launcher->dxfColorButton8, "TForm6"}}) {
+         {Case{launcher->dxfColorButton5, "Tgywm"}, Case{launcher->dxfColorButton2, "TForm2"},
+          Case{launcher->dxfColorButton3, "TForm3"}, Case{launcher->dxfColorButton4, "TForm5"},
+          Case{launcher->dxfColorButton7, "TForm4"}, Case{launcher->dxfColorButton8, "TForm6"}}) {
         SCOPED_TRACE(c.windowClass);
         QPointer<QWidget> opened;
         bool launcherHidden = false;
@@ -143,15 +145,6 @@ TEST_F(LauncherWindow, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
         EXPECT_TRUE(launcher->isVisible());
         EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
         EXPECT_EQ(launcher->pos(), QPoint(909, 321));
-    }
-}
-
-TEST_F(LauncherWindow, ButtonsOfGamesNotInThisBuildDoNothing) {
-    for (auto* button : {launcher->dxfColorButton2, launcher->dxfColorButton3,
-                         launcher->dxfColorButton4, launcher->dxfColorButton7}) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_TRUE(launcher->isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 

@@ -1,0 +1,663 @@
+#include "WindowTest.h"
+
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/Error.h"
+#include "platform/Form.h"
+#include "platform/Handler.h"
+#include "platform/Menu.h"
+#include "platform/MessageBox.h"
+#include "platform/Panel.h"
+#include "platform/Paths.h"
+#include "platform/Picture.h"
+#include "platform/Screen.h"
+#include "platform/Timer.h"
+#include "platform/WindowMotion.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using platform::MouseButton;
+
+// A shown form with the keyboard focus, for real input.
+class ShownForm : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Boxes().Clear();
+        form.SetClientSize(300, 200);
+        form.SetColor(Qt::black);
+    }
+    void Show() {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    platform::Form form;
+};
+
+// --- keys -------------------------------------------------------------------------------
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+};
+
+using KeyCodes = ShownForm;
+
+TEST_F(KeyCodes, RealKeyEventsGiveTheClassicCodes) {
+    const std::vector<KeyCase> cases = {
+        {Qt::Key_Left, {}, 37},     {Qt::Key_Up, {}, 38},
+        {Qt::Key_Right, {}, 39},    {Qt::Key_Down, {}, 40},
+        {Qt::Key_A, {}, 65},        {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_0, {}, 48},        {Qt::Key_9, {}, 57},
+        {Qt::Key_Return, {}, 13},   {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Space, {}, 32},    {Qt::Key_Escape, {}, 27},
+        {Qt::Key_Backspace, {}, 8}, {Qt::Key_F1, {}, 112},
+        {Qt::Key_F12, {}, 123},     {Qt::Key_5, Qt::KeypadModifier, 101},
+    };
+    std::vector<int> seen;
+    platform::ShiftState lastShift = 0;
+    form.OnKeyDown = [&](int& key, platform::ShiftState shift) {
+        seen.push_back(key);
+        lastShift = shift;
+    };
+    Show();
+    for (const KeyCase& c : cases) {
+        seen.clear();
+        QTest::keyClick(&form, c.key, c.modifiers);
+        // A held Shift comes first, as a key of its own (16).
+        ASSERT_EQ(seen.size(), c.modifiers & Qt::ShiftModifier ? 2u : 1u) << "Qt key " << c.key;
+        EXPECT_EQ(seen.back(), c.code) << "Qt key " << c.key;
+    }
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(lastShift, platform::ssCtrl);
+}
+
+TEST_F(KeyCodes, KeyPressSeesTheTypedCharacterAndCanSwallowIt) {
+    auto* edit = new platform::Edit(&form);
+    edit->setGeometry(10, 10, 100, 20);
+    std::u16string typed;
+    edit->OnKeyPress = [&](char16_t& ch) {
+        typed.push_back(ch);
+        if (ch == u'x')
+            ch = 0;
+    };
+    Show();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("axb"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Left); // types nothing
+    EXPECT_EQ(typed, std::u16string(u"axb\r"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+}
+
+TEST_F(KeyCodes, KeyPreviewSeesKeysBeforeTheFocusedControlOnce) {
+    auto* edit = new platform::Edit(&form);
+    edit->setGeometry(10, 10, 100, 20);
+    int formKeys = 0;
+    form.KeyPreview = true;
+    form.OnKeyDown = [&](int& key, platform::ShiftState) {
+        ++formKeys;
+        if (key == 65) // A is the form's own key
+            key = 0;
+    };
+    int editKeys = 0;
+    edit->OnKeyDown = [&](int&, platform::ShiftState) { ++editKeys; };
+    qApp->installEventFilter(&form); // what a modal show does for a previewing form
+    Show();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A);
+    QTest::keyClick(edit, Qt::Key_B);
+    qApp->removeEventFilter(&form);
+    EXPECT_EQ(formKeys, 2);
+    EXPECT_EQ(editKeys, 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("b"));
+}
+
+// --- mouse ------------------------------------------------------------------------------
+
+struct MouseRecord {
+    QString control;
+    MouseButton button;
+    int x, y;
+};
+
+using MouseCapture = ShownForm;
+
+TEST_F(MouseCapture, AReleaseGoesToTheControlThatTookThePressInItsCoordinates) {
+    auto* a = new platform::Panel(&form);
+    a->setGeometry(10, 10, 50, 50);
+    auto* b = new platform::Panel(&form);
+    b->setGeometry(100, 10, 50, 50);
+    std::vector<MouseRecord> downs, ups;
+    int clicksA = 0, formDowns = 0;
+    for (auto [panel, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
+        panel->OnMouseDown = [&downs, name](MouseButton button, platform::ShiftState, int x,
+                                            int y) {
+            downs.push_back({name, button, x, y});
+        };
+        panel->OnMouseUp = [&ups, name](MouseButton button, platform::ShiftState, int x, int y) {
+            ups.push_back({name, button, x, y});
+        };
+    }
+    a->OnClick = [&] { ++clicksA; };
+    form.OnMouseDown = [&](MouseButton, platform::ShiftState, int, int) { ++formDowns; };
+    Show();
+
+    QWindow* window = form.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(15, 16));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(107, 18)); // over b
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].control, "a");
+    EXPECT_EQ(downs[0].x, 5);
+    EXPECT_EQ(downs[0].y, 6);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].control, "a");
+    EXPECT_EQ(ups[0].x, 90 + 7); // b's point, in a's coordinates
+    EXPECT_EQ(ups[0].y, 8);
+    EXPECT_EQ(clicksA, 0);   // released off the control: no click
+    EXPECT_EQ(formDowns, 0); // controls keep their presses
+
+    QTest::mouseClick(a, Qt::RightButton, {}, QPoint(1, 1));
+    EXPECT_EQ(ups.back().button, MouseButton::Right);
+    EXPECT_EQ(clicksA, 0); // a click is the left button's
+    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(clicksA, 1);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(250, 150));
+    EXPECT_EQ(formDowns, 1);
+}
+
+TEST_F(MouseCapture, AButtonThatDoesNotCaptureTheRightButtonLetsItsReleaseGoWhereThePointerIs) {
+    auto* a = new platform::BitBtn(&form);
+    a->setGeometry(10, 10, 50, 50);
+    auto* b = new platform::BitBtn(&form);
+    b->setGeometry(100, 10, 50, 50);
+    std::vector<MouseRecord> ups;
+    for (auto [button, name] : {std::pair{a, "a"}, std::pair{b, "b"}})
+        button->OnMouseUp = [&ups, name](MouseButton pressed, platform::ShiftState, int x, int y) {
+            ups.push_back({name, pressed, x, y});
+        };
+    Show();
+
+    QWindow* window = form.windowHandle();
+    QTest::mousePress(window, Qt::RightButton, {}, QPoint(15, 15));
+    QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(107, 18)); // over b
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].control, "b");
+    EXPECT_EQ(ups[0].x, 7);
+    EXPECT_EQ(ups[0].y, 8);
+
+    QTest::mousePress(window, Qt::RightButton, {}, QPoint(15, 15));
+    QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(250, 150)); // over no control
+    EXPECT_EQ(ups.size(), 1u);
+
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(15, 15));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(107, 18));
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_EQ(ups[1].control, "a"); // the left button is captured
+}
+
+TEST_F(MouseCapture, EnterLeaveAndMovesReachTheirHandlers) {
+    auto* label = platform::MakeLabel(&form, {10, 10, 80, 20}, QStringLiteral("标签"),
+                                      platform::LabelStyle(QFont(), Qt::white));
+    int enters = 0, leaves = 0;
+    label->OnMouseEnter = [&] { ++enters; };
+    label->OnMouseLeave = [&] { ++leaves; };
+    std::vector<QPoint> moves;
+    form.OnMouseMove = [&](platform::ShiftState, int x, int y) { moves.emplace_back(x, y); };
+    Show();
+    QTest::mouseMove(label, QPoint(5, 5));
+    QTest::mouseMove(&form, QPoint(200, 100));
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(leaves, 1);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back(), QPoint(200, 100));
+}
+
+// --- handlers and exceptions ------------------------------------------------------------
+
+using Handlers = ShownForm;
+
+TEST_F(Handlers, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
+    platform::Application::Instance()->SetTitle(QStringLiteral("标题"));
+    auto* button = new platform::Button(QStringLiteral("按钮"), &form);
+    button->setGeometry(10, 10, 80, 25);
+    int clicks = 0;
+    button->OnClick = [&] {
+        if (++clicks == 1)
+            throw platform::Error("Cannot open file DAT/1.bmp");
+    };
+    platform::Timer timer(&form, 15);
+    timer.OnTimer = [&] {
+        timer.SetEnabled(false);
+        throw std::runtime_error("tick failed");
+    };
+    Show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Cannot open file DAT/1.bmp"));
+    EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("标题"));
+    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+
+    timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Boxes().boxes.size() == 2; }, 2000));
+    EXPECT_EQ(Boxes().boxes[1].text, QStringLiteral("tick failed"));
+}
+
+TEST_F(Handlers, TheFocusedButtonShowsItAndEnterOrSpacePressesIt) {
+    auto* first = new platform::Button(QStringLiteral("开始"), &form);
+    first->setGeometry(10, 10, 80, 25);
+    auto* second = new platform::Button(QStringLiteral("开始"), &form);
+    second->setGeometry(10, 50, 80, 25);
+    int clicks = 0;
+    first->OnClick = [&] { ++clicks; };
+    first->setFocus();
+    Show();
+    QTest::keyClick(first, Qt::Key_Return);
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 2; }, 1000));
+    // The same button, focused and not, looks different: the focus mark.
+    EXPECT_NE(first->grab().toImage(), second->grab().toImage());
+}
+
+TEST(Texts, QtsOwnTextsAreInChinese) {
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("撤消(&U)"));
+}
+
+// --- timer ------------------------------------------------------------------------------
+
+TEST(Timer, ARequestBelowTheMinimumTicksAtTheMinimum) {
+    platform::Timer timer(nullptr, 3);
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    timer.SetEnabled(true);
+    QTest::qWait(150);
+    timer.SetEnabled(false);
+    // 3 ms would give about 50 ticks; 15 ms at most 10, plus one for scheduling.
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 12);
+    const int stopped = ticks;
+    QTest::qWait(40);
+    EXPECT_EQ(ticks, stopped);
+}
+
+// --- pictures and paths -----------------------------------------------------------------
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return bytes;
+}
+
+QImage TestPicture() {
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) * 3));
+    return image;
+}
+
+class Pictures : public ::testing::Test {
+  protected:
+    QString Write(const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    std::string ErrorOf(const QString& path) {
+        try {
+            platform::LoadPicture(path);
+        } catch (const platform::Error& error) {
+            return error.what();
+        }
+        return "";
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(Pictures, ErrorsCarryThePlatformTexts) {
+    const QString missing = folder.filePath(QStringLiteral("none.bmp"));
+    EXPECT_EQ(ErrorOf(missing), "Cannot open file " + missing.toStdString());
+    EXPECT_EQ(ErrorOf(Write("junk.bmp", "not a picture at all")), "Bitmap image is not valid");
+    EXPECT_EQ(ErrorOf(Write("empty.bmp", "")), "Bitmap image is not valid");
+    EXPECT_EQ(ErrorOf(Write("good.bmp", Encoded(TestPicture(), "BMP"))), "");
+}
+
+TEST_F(Pictures, APictureCutShortIsInvalidOrTheSameOnEveryLoad) {
+    struct Case {
+        const char* format;
+        const char* name;
+    };
+    for (const Case c : {Case{"BMP", "cut.bmp"}, Case{"ICO", "cut.ico"}, Case{"JPG", "cut.jpg"}}) {
+        const QByteArray whole = Encoded(TestPicture(), c.format);
+        for (const qsizetype keep : {whole.size() / 2, whole.size() - 1}) {
+            const QString path = Write(QString::fromUtf8(c.name), whole.left(keep));
+            const std::string error = ErrorOf(path);
+            if (!error.empty()) {
+                EXPECT_EQ(error, "Bitmap image is not valid") << c.format;
+                continue;
+            }
+            EXPECT_EQ(platform::LoadImage(path), platform::LoadImage(path)) << c.format;
+        }
+    }
+    // Headers of a bitmap and an icon promise more than the file holds: invalid.
+    EXPECT_EQ(ErrorOf(Write("short.bmp", Encoded(TestPicture(), "BMP").left(200))),
+              "Bitmap image is not valid");
+    EXPECT_EQ(ErrorOf(Write("short.ico", Encoded(TestPicture(), "ICO").left(200))),
+              "Bitmap image is not valid");
+}
+
+TEST_F(Pictures, AssetsComeFromTheCurrentFolderThenFromBesideTheProgram) {
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QDir().mkpath(QStringLiteral("DAT/20.bmp")); // a folder is no picture
+    EXPECT_FALSE(platform::FileExists(QStringLiteral("DAT/20.bmp")));
+    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT\\20.bmp")),
+              platform::BesideExecutable(QStringLiteral("DAT\\20.bmp")));
+    Write(QStringLiteral("DAT/1.bmp"), Encoded(TestPicture(), "BMP"));
+    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT\\1.bmp")), QStringLiteral("DAT/1.bmp"));
+    // Missing in both places: the current-folder path, so the error names it.
+    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT\\none.bmp")), QStringLiteral("DAT/none.bmp"));
+    QDir::setCurrent(before);
+}
+
+// --- message box ------------------------------------------------------------------------
+
+// Runs the action on the first shown message box.
+void WhenBoxShown(std::function<void(QWidget*)> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(window) && window->isVisible()) {
+                poll->deleteLater();
+                poll->stop();
+                action(window);
+                return;
+            }
+        }
+    });
+    poll->start(10);
+}
+
+// The real box, not the responder the other tests answer through.
+class RealMessageBox : public ::testing::Test {
+  protected:
+    void SetUp() override { platform::SetMessageBoxResponder(nullptr); }
+    void TearDown() override {
+        platform::SetMessageBoxResponder([](const platform::MessageBoxRecord& box) {
+            Boxes().boxes.push_back(box);
+            if (Boxes().onBox)
+                Boxes().onBox(box);
+            return Boxes().answer;
+        });
+    }
+};
+
+TEST_F(RealMessageBox, RetryAndCancelAreTheUsersAnswersEvenAcrossAMinimize) {
+    auto* app = platform::Application::Instance();
+    bool hiddenWhileMinimized = false;
+    WhenBoxShown([&](QWidget* box) {
+        app->Minimize();
+        hiddenWhileMinimized = !box->isVisible();
+        app->Restore();
+        WhenBoxShown([](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Return); });
+    });
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("再来？"), QStringLiteral("问"),
+                                   platform::MB_RETRYCANCEL | platform::MB_ICONQUESTION),
+              platform::IDRETRY);
+    EXPECT_TRUE(hiddenWhileMinimized);
+
+    WhenBoxShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("再来？"), QStringLiteral("问"), 0x25),
+              platform::IDCANCEL);
+}
+
+TEST_F(RealMessageBox, TheBoxIsWideEnoughForItsTitle) {
+    const QString title = QStringLiteral("=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?");
+    int width = 0, titleWidth = 0;
+    WhenBoxShown([&](QWidget* box) {
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(title);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("短"), title, 0), platform::IDOK);
+    EXPECT_GT(width, titleWidth);
+}
+
+// --- screen and cursors -----------------------------------------------------------------
+
+TEST(Screen, WindowsAreKeptWhollyOnTheScreen) {
+    struct Case {
+        QPoint wanted;
+        QSize size;
+        QPoint expected;
+    };
+    const QRect area = platform::Screen::Area(); // 1024 x 768 in these tests
+    ASSERT_EQ(area, QRect(0, 0, 1024, 768));
+    for (const Case& c : {
+             Case{{100, 100}, {200, 200}, {100, 100}},
+             Case{{909, 321}, {115, 419}, {909, 321}}, // the strip in its corner
+             Case{{909, 700}, {115, 419}, {909, 349}}, // too low
+             Case{{-20, -30}, {200, 200}, {0, 0}},     // off the top-left
+             Case{{900, 100}, {200, 100}, {824, 100}}, // off the right
+             Case{{50, -126}, {1200, 900}, {0, 0}},    // larger than the screen
+         }) {
+        EXPECT_EQ(platform::Screen::KeepOnScreen(c.wanted, c.size), c.expected);
+    }
+}
+
+TEST(Cursors, TheTableTheApplicationCursorAndTheDisplayCount) {
+    namespace screen = platform::Screen;
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const QCursor mallet = screen::LoadCursorFile(QStringLiteral(":/Malet.cur"));
+    EXPECT_EQ(mallet.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(mallet.hotSpot(), QPoint(9, 22));
+    EXPECT_EQ(screen::LoadCursorFile(QStringLiteral(":/MaletDown.cur")).hotSpot(), QPoint(14, 14));
+
+    screen::SetCursorAt(5, mallet);
+    screen::SetCursor(5);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(9, 22));
+
+    // Each hide needs its show.
+    EXPECT_EQ(screen::ShowCursor(false), -1);
+    EXPECT_EQ(screen::ShowCursor(false), -2);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    EXPECT_EQ(screen::ShowCursor(true), -1);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    EXPECT_EQ(screen::ShowCursor(true), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+
+    screen::RemoveCursorAt(5); // a missing index shows an arrow
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    screen::SetCursor(platform::crDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// --- menus ------------------------------------------------------------------------------
+
+TEST(Menus, ChecksRadioGroupsEnabledStateAndShortcuts) {
+    platform::Form form;
+    platform::MainMenu menu(&form);
+    std::vector<QString> clicked;
+    platform::MenuItem* options = menu.Add(QStringLiteral("游戏选项"));
+    platform::MenuItem* sound =
+        options->Add(QStringLiteral("背景音乐"), [&] { clicked.push_back("sound"); });
+    options->Add(QStringLiteral("-"));
+    platform::MenuItem* quit =
+        options->Add(QStringLiteral("退出"), [&] { clicked.push_back("quit"); });
+    quit->SetShortCut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    std::vector<platform::MenuItem*> levels;
+    for (const char* caption : {"走狗级", "奔狗级", "飞狗级"}) {
+        levels.push_back(options->Add(QString::fromUtf8(caption)));
+        levels.back()->SetRadioItem(true);
+    }
+    form.SetMenu(&menu);
+    form.SetClientSize(200, 100);
+
+    EXPECT_TRUE(options->Items()[1]->IsSeparator());
+    // Choosing an item leaves its mark to the handler.
+    sound->SetChecked(true);
+    sound->Click();
+    EXPECT_TRUE(sound->Checked());
+    EXPECT_TRUE(sound->Action()->isChecked());
+    sound->SetChecked(false);
+    sound->Click();
+    EXPECT_FALSE(sound->Action()->isChecked());
+    EXPECT_EQ(clicked, (std::vector<QString>{"sound", "sound"}));
+
+    levels[0]->SetChecked(true);
+    levels[2]->SetChecked(true);
+    EXPECT_FALSE(levels[0]->Checked());
+    EXPECT_FALSE(levels[0]->Action()->isChecked());
+    EXPECT_TRUE(levels[2]->Checked());
+
+    sound->SetEnabled(false);
+    sound->Click();
+    EXPECT_EQ(clicked.size(), 2u);
+
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(clicked.back(), "quit");
+    // The client area lies below the menu bar and keeps the size asked for.
+    EXPECT_EQ(form.Client()->size(), QSize(200, 100));
+    EXPECT_EQ(form.Client()->y(), menu.Bar()->height());
+}
+
+TEST(Menus, APopupMenuOpensAtAPointOfAControl) {
+    platform::Form form;
+    form.SetClientSize(245, 352);
+    form.move(100, 50);
+    platform::PopupMenu popup(&form);
+    popup.Add(QStringLiteral("走狗级"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    popup.Popup(&form, QPoint(84, 349));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.Menu()));
+    EXPECT_EQ(popup.Menu()->pos(), form.mapToGlobal(QPoint(84, 349)));
+    popup.Menu()->close();
+}
+
+// --- painting ---------------------------------------------------------------------------
+
+TEST(Canvas, RectanglesAndLinesLeaveOutTheirRightBottomAndEndPoints) {
+    platform::Bitmap bitmap;
+    bitmap.SetSize(20, 20);
+    platform::Canvas& canvas = bitmap.Canvas;
+    canvas.Brush.Color = Qt::black;
+    canvas.FillRect(QRect(0, 0, 20, 20));
+    canvas.Pen.Color = QColor(0, 255, 0);
+    canvas.Brush.Color = Qt::red;
+    canvas.Rectangle(2, 2, 8, 8);
+    const QImage& image = bitmap.Image();
+    EXPECT_EQ(image.pixel(2, 2), qRgb(0, 255, 0)); // outline on the left and top edges
+    EXPECT_EQ(image.pixel(7, 7), qRgb(0, 255, 0)); // and on the last pixel inside
+    EXPECT_EQ(image.pixel(4, 4), qRgb(255, 0, 0)); // filled with the brush
+    EXPECT_EQ(image.pixel(8, 8), qRgb(0, 0, 0));   // right and bottom left out
+
+    canvas.MoveTo(10, 12);
+    canvas.LineTo(15, 12);
+    EXPECT_EQ(image.pixel(10, 12), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(14, 12), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(15, 12), qRgb(0, 0, 0));
+    EXPECT_EQ(canvas.PenPos(), QPoint(15, 12));
+}
+
+TEST(Canvas, TextHasAnOpaqueBackgroundAndCopyRectCopiesBetweenBitmaps) {
+    platform::Bitmap source, target;
+    source.SetSize(60, 30);
+    target.SetSize(60, 30);
+    source.Canvas.Brush.Color = QColor(0, 0, 128);
+    source.Canvas.FillRect(QRect(0, 0, 60, 30));
+    source.Canvas.Brush.Color = Qt::black;
+    source.Canvas.FontColor = Qt::white;
+    source.Canvas.TextOut(2, 2, QStringLiteral("分"));
+    EXPECT_EQ(source.Image().pixel(2, 2), qRgb(0, 0, 0)); // the text's background
+    EXPECT_EQ(source.Image().pixel(50, 25), qRgb(0, 0, 128));
+
+    target.Canvas.CopyRect(QRect(10, 10, 20, 10), source.Canvas, QRect(40, 20, 20, 10));
+    EXPECT_EQ(target.Image().pixel(10, 10), qRgb(0, 0, 128));
+    EXPECT_EQ(target.Image().pixel(9, 9), qRgb(255, 255, 255));
+}
+
+using Painting = ShownForm;
+
+TEST_F(Painting, ARefreshedRectangleIsAllThatRepaints) {
+    int paints = 0;
+    form.OnPaint = [&] {
+        ++paints;
+        form.Canvas.Brush.Color = QColor(0, 0, 128);
+        form.Canvas.FillRect(QRect(0, 0, 300, 200));
+    };
+    Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 2000));
+    const int before = paints;
+    form.InvalidateRect(QRect(10, 20, 30, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints > before; }, 2000));
+    EXPECT_EQ(form.LastPaintRegion(), QRegion(10, 20, 30, 40));
+    EXPECT_EQ(PixelAt(&form, 15, 25), qRgb(0, 0, 128));
+}
+
+TEST_F(Painting, DrawingOutsideAPaintShowsAtOnceAndStays) {
+    Show();
+    form.Canvas.Brush.Color = Qt::red;
+    form.Canvas.FillRect(QRect(50, 60, 10, 10));
+    QTest::qWait(20);
+    EXPECT_EQ(form.LastPaintRegion(), QRegion(50, 60, 10, 10));
+    form.update(); // a repaint of the whole window keeps it
+    QTest::qWait(20);
+    EXPECT_EQ(PixelAt(&form, 55, 65), qRgb(255, 0, 0));
+    EXPECT_EQ(PixelAt(&form, 45, 65), qRgb(0, 0, 0));
+}
+
+// --- windows ----------------------------------------------------------------------------
+
+TEST(Windows, ASlideHideEndsWithTheWindowHidden) {
+    platform::Form form;
+    form.SetClientSize(100, 80);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    platform::AnimateWindow(&form, 60,
+                            platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_NEGATIVE |
+                                platform::AW_HOR_POSITIVE);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Windows, AFixedWindowOffersNeitherMinimiseNorMaximise) {
+    platform::Form form;
+    form.SetBorderStyle(platform::BorderStyle::Single);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    form.SetStayOnTop(true);
+    form.SetBorderStyle(platform::BorderStyle::None);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+}
+
+} // namespace
