@@ -19,11 +19,13 @@ enum MediaError : int {
     MEDIA_ERR_MISSING_PARAMETER = 273,
     MEDIA_ERR_FILE_NOT_FOUND = 275,
     MEDIA_ERR_DUPLICATE_ALIAS = 289,
-    MEDIA_ERR_INVALID_FILE = 296, // not a MIDI sequence, or the synthesiser refused it
     MEDIA_ERR_NO_CLOSING_QUOTE = 294,
+    MEDIA_ERR_INVALID_FILE = 296, // not a MIDI sequence, or the synthesiser refused it
 };
 
-// Every call belongs on the user-interface thread.
+// Every call belongs on the user-interface thread. The audio device opens on the first call
+// that needs it. Where none can be opened every call returns as if it had played, without a
+// message: "open" still checks its file, "play … notify" reports the end at once.
 
 // Sends one command of the media command language. Understood:
 //   open <file> type sequencer [alias <alias>]   loads a MIDI file (path written "DAT\x.mid")
