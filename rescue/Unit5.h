@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "rescue/RescueGame.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <memory>
+
+// The arbiter rescue game: a maximised window without a title bar; the scene is kept
+// off-screen and each tick copies only the two changed boxes of it to the window.
+class TForm5 : public platform::Form {
+    Q_OBJECT
+  public:
+    explicit TForm5(QWidget* owner);
+    ~TForm5() override;
+
+    platform::Timer* Timer1;
+
+    // Made by each activation, released when the game ends.
+    QPixmap ArbiterImage;
+    QPixmap NeedleImage;
+    QImage BackImage;
+    std::unique_ptr<platform::Bitmap> BackCanvas;  // the background stretched to the client
+    std::unique_ptr<platform::Bitmap> SceneCanvas; // the background with both sprites on it
+
+    void FormShow();
+    void FormActivate();
+    void FormPaint();
+    void FormMouseMove(platform::ShiftState shift, int x, int y);
+    void Timer1Timer();
+
+    const rescue::RescueGame& Game() const { return game_; }
+    // Whether this window keeps the pointer's display count lowered.
+    bool PointerHidden() const { return pointerHidden_; }
+
+  protected:
+    void FormClose(platform::CloseAction& action) override;
+
+  private:
+    void SetUp();
+    void MaximizeOverScreen();
+    void CarryOut(const rescue::TickReport& report);
+    void LoseAttempt();
+    void Release();
+    void HidePointer(bool hide);
+
+    rescue::RescueGame game_;
+    bool pointerHidden_ = false;
+};

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# "救神族" from the launcher: the story box, a frameless window over the whole screen with
+# the pointer hidden, the needle under the mouse, a fall, the question, Cancel.
+source "$(dirname "$0")/lib.sh"
+
+# Whether the pointer the X server shows now is wholly transparent (XFixes cursor image).
+pointer_hidden() {
+    python3 - <<'EOF'
+import ctypes, sys
+class Image(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+x11 = ctypes.CDLL("libX11.so.6")
+xfixes = ctypes.CDLL("libXfixes.so.3")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(Image)
+xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+image = xfixes.XFixesGetCursorImage(display).contents
+opaque = any(image.pixels[i] >> 24 for i in range(image.width * image.height))
+sys.exit(1 if opaque else 0)
+EOF
+}
+
+# Mean brightness (0..1) of a region of a screenshot: W H X Y.
+brightness() {
+    convert "$1" -crop "$2x$3+$4+$5" -colorspace Gray -format '%[fx:mean]' info:
+}
+
+start_accessibility
+start_desktop
+start_melvogames
+wait_window "$LAUNCHER_TITLE" >/dev/null
+pointer_hidden && fail "the pointer is hidden over the launcher"
+
+click_launcher_button 120
+story_title='=Zirel=询问:拯救\[仲裁者\]\?'
+story=$(wait_window "$story_title" 10)
+wait_until 5 "window_texts '=Zirel=询问:拯救[仲裁者]?' | grep -qF '=Zirel=祝你顺利!!!'" ||
+    fail "the story box says: $(window_texts '=Zirel=询问:拯救[仲裁者]?' | tr '\n' '|')"
+shot story
+xdotool windowactivate --sync "$story" key --clearmodifiers Return
+wait_no_window "$story_title" 5
+
+game=$(wait_window '救神族' 10)
+wait_no_window "$LAUNCHER_TITLE" 5
+wait_until 5 "[ \"\$(geometry $game)\" = '0 0 1024 768' ]" ||
+    fail "the game window is at $(geometry "$game"), not over the whole screen"
+extents=$(xprop -id "$game" _NET_FRAME_EXTENTS)
+case "$extents" in
+*"0, 0, 0, 0"* | *"not found"*) ;;
+*) fail "the game window has a frame: $extents" ;;
+esac
+
+# The needle follows the mouse along the bottom, 50 pixels above it; the arbiter comes down
+# from the top-left corner towards the right, far from it.
+point_at 60 400
+sleep 0.3
+wait_until 3 pointer_hidden || fail "the pointer shows over the game"
+shot playing
+needle=$(brightness "$SHOTS/$TEST_NAME-playing.png" 16 4 52 732)
+elsewhere=$(brightness "$SHOTS/$TEST_NAME-playing.png" 16 4 560 732)
+awk -v n="$needle" -v e="$elsewhere" 'BEGIN { exit !(n > 0.6 && n > e + 0.3) }' ||
+    fail "no needle under the mouse (brightness $needle, elsewhere $elsewhere)"
+sky=$(brightness "$SHOTS/$TEST_NAME-playing.png" 1024 600 0 0)
+awk -v m="$sky" 'BEGIN { exit !(m > 0.03) }' || fail "no background picture ($sky)"
+
+# At the layer's 15 ms the arbiter reaches the bottom of a 768-pixel screen in about 2.5 s.
+lost_title='=Zirel=询问:你还有信心拯救\[仲裁者\],拯救神族吗\?'
+question=$(wait_window "$lost_title" 8)
+wait_until 5 "window_texts '=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?' | grep -qF '（注：『取消』则退出本程序！）'" ||
+    fail "the question says: $(window_texts '=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?' | tr '\n' '|')"
+wait_until 3 "! pointer_hidden" || fail "the pointer is hidden during the question"
+shot question
+xdotool windowactivate --sync "$question" key --clearmodifiers Escape # 取消
+
+wait_no_window '救神族' 5
+wait_window "$LAUNCHER_TITLE" 5 >/dev/null
+launcher=$(visible_window "$LAUNCHER_TITLE")
+read -r x y w h < <(geometry "$launcher")
+point_at $((x + w / 2)) $((y + 5))
+sleep 0.3
+pointer_hidden && fail "the pointer stays hidden after the game"
+kill -0 "$MELVO_PID" || fail "melvogames ended"
+echo "ok"

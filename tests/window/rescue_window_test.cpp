@@ -1,0 +1,415 @@
+#include "WindowTest.h"
+
+#include "platform/Media.h"
+#include "platform/Screen.h"
+#include "rescue/Unit5.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int W = 1024;
+constexpr int H = 768;
+constexpr int Sprite = 32; // both generated icons are 32 x 32
+
+const QString StoryTitle = QStringLiteral("=Zirel=询问:拯救[仲裁者]?");
+const QString LostTitle = QStringLiteral("=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?");
+const QString LostText = QStringLiteral(
+    "神族执政官：您已失去我们赖依制胜的[仲裁者],难道正义真的就无法\r\t        伸张吗？"
+    "我们的家园要永远被这些强盗的T族占领吗?!\r\r\t        （注：『取消』则退出本程序！）");
+const QString SoundName = QStringLiteral("DAT\\WAV1.wav");
+
+QString AssetBesideTests(const char* name) {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/DAT/") +
+           QString::fromUtf8(name);
+}
+
+QRect ToRect(const rescue::Box& box) {
+    return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
+}
+
+// The background under a rectangle of the window with the sprite drawn at its corner.
+QImage SpriteOver(const QImage& back, QPoint at, const QPixmap& sprite) {
+    QImage expected = back.copy(QRect(at, sprite.size()));
+    QPainter painter(&expected);
+    painter.drawPixmap(0, 0, sprite);
+    return expected;
+}
+
+class RescueWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Boxes().Clear();
+        platform::SetMediaRecorder([this](const platform::MediaRecord& record) {
+            sounds.push_back(record);
+            return false;
+        });
+        countBefore = platform::Screen::CursorDisplayCount();
+    }
+    void TearDown() override {
+        form.reset();
+        ProcessEvents();
+        platform::SetMediaRecorder(nullptr);
+        EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
+    }
+
+    // Builds the window (the story box is answered at once) and lets it become active.
+    void Open() {
+        form = std::make_unique<TForm5>(nullptr);
+        askedInterval = form->Timer1->Interval();
+        timerAfterOpening = form->Timer1->Enabled();
+        countAfterOpening = platform::Screen::CursorDisplayCount();
+        // The test runs the ticks itself.
+        form->Timer1->SetInterval(3'600'000);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ProcessEvents();
+    }
+
+    void MoveMouse(int x, int y = 400) { QTest::mouseMove(form.get(), QPoint(x, y)); }
+
+    // Ticks until the question has been asked; false if it never was.
+    bool TickUntilQuestion(int limit = 400) {
+        const size_t boxes = Boxes().boxes.size();
+        for (int i = 0; i < limit && Boxes().boxes.size() == boxes; ++i)
+            form->Timer1Timer();
+        return Boxes().boxes.size() > boxes;
+    }
+
+    QImage Shown() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    const QImage& Back() const { return form->BackCanvas->Image(); }
+
+    std::unique_ptr<TForm5> form;
+    std::vector<platform::MediaRecord> sounds;
+    int countBefore = 0;
+    int countAfterOpening = 0;
+    int askedInterval = 0;
+    bool timerAfterOpening = false;
+};
+
+TEST_F(RescueWindow, StoryBoxComesFirstThenTheAttemptStartsWithPointerHiddenAndSound) {
+    Boxes().onBox = [this](const platform::MessageBoxRecord&) {
+        EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore)
+            << "the pointer shows while the story is read";
+        EXPECT_TRUE(sounds.empty()) << "the sound starts after the story";
+    };
+    Open();
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    const platform::MessageBoxRecord& story = Boxes().boxes[0];
+    EXPECT_EQ(story.owner, form.get());
+    EXPECT_EQ(story.title, StoryTitle);
+    EXPECT_EQ(story.style, 0x40u);
+
+    const QStringList lines = story.text.split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 16) << story.text.toStdString();
+    const char* const told[] = {
+        "    银河碳基历年456789，34渺年，正义的神族为争夺自己",
+        "被T族强占的固有家园，派遣强力终极武力[仲裁者]通过恒",
+        "星蛙跳，来到T族上空，[仲裁者]可以聚集强大的硅体幽能",
+        "，通过局部空间折叠，传送己方如[黑暗武士]，[狂剑客].",
+        "..不能进行远程蛙跳的得力地面/空中兵种。",
+        "    为了夺回家园，为了伟大神族的胜利，你必须不断用[幽",
+        "能能量针]为[仲裁者]补充幽能，并不要使[仲裁者]因幽",
+        "能耗尽而坠入T族基地火力范围，[仲裁者]会找到最合适的",
+        "传送点的。",
+        "\t=Zirel=祝你顺利!!!",
+        "",
+        "Orvane软件.Melvo",
+    };
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(lines[i], QString::fromUtf8(told[i])) << "line " << i + 1;
+    for (int i = 12; i < 16; ++i)
+        EXPECT_FALSE(lines[i].trimmed().isEmpty()) << "credit line " << i + 1;
+    EXPECT_FALSE(story.text.contains(QLatin1Char('\n')));
+
+    EXPECT_EQ(askedInterval, 3);
+    EXPECT_TRUE(timerAfterOpening);
+    EXPECT_EQ(countAfterOpening, countBefore - 1);
+    EXPECT_TRUE(form->PointerHidden());
+    EXPECT_EQ(form->cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(form->Game().ArbiterX, 0);
+    EXPECT_EQ(form->Game().ArbiterY, 0);
+    EXPECT_FALSE(form->Game().GameLost);
+
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].kind, platform::MediaRecord::Sound);
+    EXPECT_EQ(sounds[0].given, SoundName);
+    EXPECT_EQ(QFileInfo(sounds[0].resolved).canonicalFilePath(),
+              QFileInfo(AssetBesideTests("WAV1.wav")).canonicalFilePath());
+}
+
+TEST_F(RescueWindow, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) {
+    Open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("救神族"));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(form->geometry(), QRect(0, 0, W, H));
+    EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(form->windowState().testFlag(Qt::WindowFullScreen)) << "over any task bar";
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::black));
+
+    const rescue::RescueGame& game = form->Game();
+    EXPECT_EQ(ToRect(game.ClientBox), QRect(0, 0, W, H));
+    EXPECT_EQ(game.NeedleX, W / 2);
+    EXPECT_EQ(game.NeedleY, H - 50);
+    ASSERT_TRUE(form->BackCanvas && form->SceneCanvas);
+    EXPECT_EQ(Back().size(), QSize(W, H));
+    EXPECT_EQ(form->SceneCanvas->Image().size(), QSize(W, H));
+
+    // The background picture stretched over the whole client area.
+    const QImage picture = QImage(AssetBesideTests("bj11.jpg"))
+                               .scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    for (const QPoint at : {QPoint(100, 100), QPoint(W - 3, 5), QPoint(500, 400), QPoint(5, H - 3),
+                            QPoint(W - 3, H - 3)}) {
+        const QColor want = picture.pixelColor(at), got = Back().pixelColor(at);
+        EXPECT_LE(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) +
+                      std::abs(want.blue() - got.blue()),
+                  60)
+            << at.x() << "," << at.y();
+    }
+
+    // The whole scene: arbiter in the corner, needle in the middle 50 pixels above the bottom.
+    const QImage shown = Shown();
+    ASSERT_EQ(shown.size(), QSize(W, H));
+    const QPixmap arbiter(AssetBesideTests("ee.ico")), needle(AssetBesideTests("pp.ico"));
+    EXPECT_EQ(shown.copy(0, 0, Sprite, Sprite), SpriteOver(Back(), {0, 0}, arbiter));
+    EXPECT_EQ(shown.copy(W / 2, H - 50, Sprite, Sprite),
+              SpriteOver(Back(), {W / 2, H - 50}, needle));
+    EXPECT_NE(shown.copy(0, 0, Sprite, Sprite), Back().copy(0, 0, Sprite, Sprite));
+    EXPECT_EQ(shown.copy(300, 200, 200, 200), Back().copy(300, 200, 200, 200));
+}
+
+TEST_F(RescueWindow, ATickRepaintsOnlyTheArbiterAndNeedleBoxes) {
+    Open();
+    const QRegion client(0, 0, W, H);
+    // The first tick clears the needle's generous start box: 105 either side of W / 2,
+    // widened to the needle's new place half off the left edge.
+    form->Timer1Timer();
+    ProcessEvents();
+    EXPECT_EQ(form->LastPaintRegion(),
+              (QRegion(0, 0, Sprite, Sprite) + QRegion(0, H - 50, W / 2 + 105, 50)) & client);
+
+    // Then each tick: the arbiter's last two places and the needle's.
+    for (const int mouseX : {300, 320, 310, 310, 700}) {
+        SCOPED_TRACE(mouseX);
+        MoveMouse(mouseX);
+        const rescue::Box oldNeedle = form->Game().NeedleBox;
+        form->Timer1Timer();
+        const rescue::RescueGame& game = form->Game();
+        ProcessEvents();
+        const QRect arbiter = ToRect(game.OldArbiterBox);
+        EXPECT_EQ(arbiter.size(), QSize(Sprite + 5, Sprite + 5));
+        const QRect needle = ToRect(game.OldNeedleBox);
+        EXPECT_EQ(needle, QRect(QPoint(std::min(oldNeedle.Left, game.NeedleBox.Left), H - 50),
+                                QPoint(std::max(oldNeedle.Right, game.NeedleBox.Right) - 1,
+                                       H - 50 + Sprite - 1)));
+        EXPECT_EQ(form->LastPaintRegion(), (QRegion(arbiter) + QRegion(needle)) & client);
+    }
+    // A full repaint still shows the whole scene.
+    form->repaint();
+    EXPECT_EQ(form->LastPaintRegion(), client);
+}
+
+TEST_F(RescueWindow, SpritesMoveThroughTheSceneAndTheNeedleFollowsTheMouse) {
+    Open();
+    const QPixmap arbiter(AssetBesideTests("ee.ico")), needle(AssetBesideTests("pp.ico"));
+    struct Move {
+        int mouseX;
+        int needleX; // the needle's left edge, its centre kept on the window
+    };
+    const Move moves[] = {{300, 284}, {2, 0}, {W - 1, W - Sprite}, {640, 624}};
+    int ticks = 0;
+    QPoint lastNeedle(W / 2, H - 50);
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.mouseX);
+        MoveMouse(move.mouseX);
+        for (int i = 0; i < 3; ++i, ++ticks)
+            form->Timer1Timer();
+        const int arbiterAt = 5 * ticks; // down and right from the corner
+        EXPECT_EQ(form->Game().ArbiterX, arbiterAt);
+        EXPECT_EQ(form->Game().NeedleX, move.needleX);
+
+        const QImage shown = Shown();
+        EXPECT_EQ(shown.copy(arbiterAt, arbiterAt, Sprite, Sprite),
+                  SpriteOver(Back(), {arbiterAt, arbiterAt}, arbiter));
+        EXPECT_EQ(shown.copy(move.needleX, H - 50, Sprite, Sprite),
+                  SpriteOver(Back(), {move.needleX, H - 50}, needle));
+        // Where the sprites were, the background is back.
+        const QRect corner(0, 0, Sprite, Sprite);
+        if (arbiterAt >= Sprite) {
+            EXPECT_EQ(shown.copy(corner), Back().copy(corner));
+        }
+        const QRect needleBefore(lastNeedle, QSize(Sprite, Sprite));
+        if (std::abs(needleBefore.left() - move.needleX) >= Sprite) {
+            EXPECT_EQ(shown.copy(needleBefore), Back().copy(needleBefore));
+        }
+        lastNeedle = QPoint(move.needleX, H - 50);
+    }
+    SaveShot(form.get(), "rescue-playing");
+}
+
+TEST_F(RescueWindow, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner) {
+    Open();
+    MoveMouse(0); // the needle far from where the arbiter comes down
+    Boxes().answer = platform::IDRETRY;
+    bool checkedDuringQuestion = false;
+    Boxes().onBox = [&](const platform::MessageBoxRecord&) {
+        checkedDuringQuestion = true;
+        EXPECT_FALSE(form->Timer1->Enabled());
+        EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore) << "pointer shown";
+        EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_TRUE(form->Game().GameLost);
+    };
+    ASSERT_TRUE(TickUntilQuestion());
+    EXPECT_TRUE(checkedDuringQuestion);
+    const platform::MessageBoxRecord& question = Boxes().boxes.back();
+    EXPECT_EQ(question.owner, form.get());
+    EXPECT_EQ(question.text, LostText);
+    EXPECT_EQ(question.title, LostTitle);
+    EXPECT_EQ(question.style, 0x25u);
+
+    // Retry: back in the corner, moved on in the same tick, heading down as it fell.
+    const rescue::RescueGame& game = form->Game();
+    EXPECT_EQ(game.ArbiterX, 5);
+    EXPECT_EQ(game.ArbiterY, 5);
+    EXPECT_EQ(game.StepY, 5);
+    EXPECT_TRUE(game.GameLost);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore - 1) << "hidden again";
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor) << "the window's own cursor stays";
+
+    // The game goes on: a second fall asks again.
+    Boxes().answer = platform::IDCANCEL;
+    Boxes().onBox = nullptr;
+    form->Timer1Timer();
+    EXPECT_EQ(game.ArbiterY, 10);
+    ASSERT_TRUE(TickUntilQuestion());
+    EXPECT_EQ(Boxes().boxes.size(), 3u);
+}
+
+TEST_F(RescueWindow, CancelReleasesTheSceneAndClosesTheWindow) {
+    Open();
+    MoveMouse(0);
+    Boxes().answer = platform::IDCANCEL;
+    ASSERT_TRUE(TickUntilQuestion());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->FreeRequested());
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->BackCanvas);
+    EXPECT_FALSE(form->SceneCanvas);
+    EXPECT_TRUE(form->ArbiterImage.isNull());
+    EXPECT_TRUE(form->NeedleImage.isNull());
+    EXPECT_TRUE(form->BackImage.isNull());
+    EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
+    EXPECT_TRUE(form->Game().Over());
+    // A tick still queued does nothing.
+    form->Timer1Timer();
+    EXPECT_EQ(Boxes().boxes.size(), 2u);
+}
+
+TEST_F(RescueWindow, ThePointerComesBackHoweverTheWindowEnds) {
+    enum class End { CloseCommand, CloseAfterRetry, DestroyedOpen };
+    for (const End end : {End::CloseCommand, End::CloseAfterRetry, End::DestroyedOpen}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        Boxes().Clear();
+        Open();
+        EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore - 1);
+        if (end == End::CloseAfterRetry) {
+            MoveMouse(0);
+            Boxes().answer = platform::IDRETRY;
+            ASSERT_TRUE(TickUntilQuestion());
+            ASSERT_EQ(platform::Screen::CursorDisplayCount(), countBefore - 1);
+        }
+        if (end == End::DestroyedOpen) {
+            form.reset();
+        } else {
+            form->close(); // what the window manager's close command does
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_TRUE(form->FreeRequested());
+            EXPECT_FALSE(form->Timer1->Enabled());
+        }
+        EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
+        form.reset();
+        ProcessEvents();
+        EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
+    }
+}
+
+TEST_F(RescueWindow, ANeedleHitPlaysTheSoundAndSendsTheArbiterUp) {
+    Open();
+    ASSERT_EQ(sounds.size(), 1u);
+    bool hit = false;
+    for (int i = 0; i < 300 && !hit; ++i) {
+        MoveMouse(form->Game().ArbiterX + Sprite / 2); // keep the needle under the arbiter
+        const int stepBefore = form->Game().StepY;
+        form->Timer1Timer();
+        hit = stepBefore == 5 && form->Game().StepY == -5;
+    }
+    ASSERT_TRUE(hit);
+    // Hit at 705, whose foot (705 + 32 - 16) lies within the band below the needle's top 718.
+    EXPECT_EQ(form->Game().ArbiterY, 700);
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[1].kind, platform::MediaRecord::Sound);
+    EXPECT_EQ(sounds[1].given, SoundName);
+    EXPECT_EQ(sounds[1].resolved, sounds[0].resolved);
+    EXPECT_EQ(Boxes().boxes.size(), 1u) << "no fall";
+}
+
+// A broken picture in the current folder, which the asset rule prefers.
+class RescueWindowBrokenPicture : public RescueWindow {
+  protected:
+    void SetUp() override {
+        RescueWindow::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("DAT")));
+        QFile broken(folder.filePath(QStringLiteral("DAT/pp.ico")));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not an icon at all");
+        broken.close();
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+    void TearDown() override {
+        QDir::setCurrent(previousFolder);
+        RescueWindow::TearDown();
+    }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+};
+
+TEST_F(RescueWindowBrokenPicture, SetUpStopsSilentlyAndLeavesThePointerUsable) {
+    Open();
+    EXPECT_EQ(Boxes().boxes.size(), 1u) << "only the story; the failure is not reported";
+    EXPECT_FALSE(form->SceneCanvas);
+    EXPECT_FALSE(form->Game().Activated());
+    EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
+    EXPECT_NE(form->cursor().shape(), Qt::BlankCursor);
+    for (int i = 0; i < 200; ++i)
+        form->Timer1Timer();
+    EXPECT_EQ(form->Game().ArbiterY, 0);
+    EXPECT_EQ(Boxes().boxes.size(), 1u);
+    form->repaint(); // a paint without a scene is dropped too
+
+    form->close();
+    EXPECT_TRUE(form->FreeRequested());
+    EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
+}
+
+} // namespace
