@@ -34,13 +34,19 @@ class LauncherPresence {
 
     // The application was restored (a tray click does this before every toggle).
     void ApplicationRestored() { minimized_ = false; }
+    // The application went to the tray by other means (a window minimised from its title
+    // bar): the next tray click brings it back.
+    void ApplicationMinimized() {
+        InTray_ = true;
+        minimized_ = true;
+    }
 
     // A game or about window opened modally over the hidden launcher, and closed again.
     void WindowOpened() { covered_ = true; }
     void WindowClosed() { covered_ = false; }
 
     bool InTray() const { return InTray_; }
-    bool ApplicationMinimized() const { return minimized_; }
+    bool IsApplicationMinimized() const { return minimized_; }
     LauncherState State() const;
 
   private:

@@ -97,6 +97,11 @@ void Tmelvop::BuildControls() {
             TrayIcon1->Restore();
     };
     TrayIcon1->SetVisible(true);
+    platform::Connect(platform::Application::Instance(), &platform::Application::Minimized, this,
+                      [this] {
+                          if (!presence_.InTray())
+                              presence_.ApplicationMinimized();
+                      });
 }
 
 QString Tmelvop::CompanionPath() {

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QLibraryInfo>
+#include <QSystemTrayIcon>
 #include <QTranslator>
 #include <QWidget>
 
@@ -53,13 +54,20 @@ void Application::ShowException(const QString& message) {
     MessageBox(activeWindow(), message, title_, MB_ICONERROR);
 }
 
+namespace {
+
+bool IsProgramWindow(const QWidget* window) {
+    // Forms and dialogs only: the tray icon's own window must stay.
+    return qobject_cast<const Form*>(window) || qobject_cast<const QDialog*>(window);
+}
+
+} // namespace
+
 void Application::Minimize() {
     if (!minimized_)
         hiddenByMinimize_.clear();
     for (QWidget* window : topLevelWidgets()) {
-        // Forms and dialogs only: the tray icon's own window must stay.
-        const bool programWindow = qobject_cast<Form*>(window) || qobject_cast<QDialog*>(window);
-        if (programWindow && window->isVisible()) {
+        if (IsProgramWindow(window) && window->isVisible()) {
             hiddenByMinimize_.append(window);
             window->hide();
         }
@@ -71,13 +79,14 @@ void Application::Minimize() {
 void Application::Restore() {
     const bool wasMinimized = std::exchange(minimized_, false);
     const auto windows = std::exchange(hiddenByMinimize_, {});
+    // Shown first, then un-minimised: un-minimising an unmapped window would map it behind
+    // Qt's back, before the show that keeps it off the task bar.
     for (const QPointer<QWidget>& window : windows) {
         if (window)
             window->show();
     }
     for (QWidget* window : topLevelWidgets()) {
-        const bool programWindow = qobject_cast<Form*>(window) || qobject_cast<QDialog*>(window);
-        if (programWindow && window->isVisible() && window->isMinimized())
+        if (IsProgramWindow(window) && window->isVisible() && window->isMinimized())
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
     if (wasMinimized)
@@ -85,6 +94,15 @@ void Application::Restore() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // A window minimised from its title bar minimises the whole program to the tray, as no
+    // window of a tool-style program has a task-bar button to come back from.
+    if (event->type() == QEvent::WindowStateChange && receiver->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(receiver);
+        if (window->isWindow() && IsProgramWindow(window) && window->isMinimized() && !minimized_ &&
+            QSystemTrayIcon::isSystemTrayAvailable()) {
+            QMetaObject::invokeMethod(this, &Application::Minimize, Qt::QueuedConnection);
+        }
+    }
     // Every window of a tool-style program stays off the task bar; the hint must be on the
     // native window before it is mapped, and the show event comes just before that.
     if (toolStyle_ && event->type() == QEvent::Show && receiver->isWidgetType()) {

@@ -50,10 +50,10 @@ TEST(TrayToggle, EachTrayClickFlipsBetweenShownAndAway) {
     EXPECT_EQ(TrayRelease(presence), ToggleEffect::MinimizeApplication);
     EXPECT_EQ(presence.State(), LauncherState::Away);
     EXPECT_TRUE(presence.InTray());
-    EXPECT_TRUE(presence.ApplicationMinimized());
+    EXPECT_TRUE(presence.IsApplicationMinimized());
     EXPECT_EQ(TrayRelease(presence), ToggleEffect::Place);
     EXPECT_EQ(presence.State(), LauncherState::Shown);
-    EXPECT_FALSE(presence.ApplicationMinimized());
+    EXPECT_FALSE(presence.IsApplicationMinimized());
     EXPECT_EQ(TrayRelease(presence), ToggleEffect::MinimizeApplication);
     EXPECT_EQ(presence.State(), LauncherState::Away);
 }
@@ -64,6 +64,15 @@ TEST(TrayToggle, BackgroundClickPutsTheStripAwayAndATrayClickBringsItBack) {
     EXPECT_EQ(presence.State(), LauncherState::Away);
     EXPECT_EQ(TrayRelease(presence), ToggleEffect::Place);
     EXPECT_EQ(presence.State(), LauncherState::Shown);
+}
+
+TEST(TrayToggle, AGameMinimisedFromItsTitleBarComesBackWithOneTrayClick) {
+    LauncherPresence presence;
+    presence.WindowOpened();
+    presence.ApplicationMinimized();
+    EXPECT_EQ(presence.State(), LauncherState::Away);
+    EXPECT_EQ(TrayRelease(presence), ToggleEffect::Place);
+    EXPECT_EQ(presence.State(), LauncherState::Covered); // the game is back, the strip not
 }
 
 TEST(TrayToggle, DoubleClickIsTwoTogglesAndLeavesTheStripAsItWas) {
