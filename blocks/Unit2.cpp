@@ -373,21 +373,30 @@ void TForm2::FormPaint() {
 
     Canvas.Brush = RedBrush;
     Canvas.Pen = LimePen;
+    // A step repaints a few cells: lines and cells wholly outside them would be clipped away.
+    const QRect repainted = LastPaintRegion().boundingRect();
     const int size = board_.CellSize();
     if (ShowGrid) {
         for (int i = 0; i <= board_.Rows(); ++i) {
-            Canvas.MoveTo(WellLeft, WellTop + i * size);
-            Canvas.LineTo(310, WellTop + i * size);
+            const int y = WellTop + i * size;
+            if (repainted.intersects(QRect(WellLeft, y, 300, 1))) {
+                Canvas.MoveTo(WellLeft, y);
+                Canvas.LineTo(310, y);
+            }
         }
         for (int j = 0; j <= board_.Cols(); ++j) {
-            Canvas.MoveTo(WellLeft + j * size, WellTop);
-            Canvas.LineTo(WellLeft + j * size, 370);
+            const int x = WellLeft + j * size;
+            if (repainted.intersects(QRect(x, WellTop, 1, 360))) {
+                Canvas.MoveTo(x, WellTop);
+                Canvas.LineTo(x, 370);
+            }
         }
     }
     for (int i = 0; i < board_.Rows(); ++i) {
         for (int j = 0; j < board_.Cols(); ++j) {
-            if (board_.Cell(i, j) != 0)
-                PaintCell(WellLeft + j * size, WellTop + i * size, size);
+            const QRect cell(WellLeft + j * size, WellTop + i * size, size, size);
+            if (board_.Cell(i, j) != 0 && repainted.intersects(cell))
+                PaintCell(cell.left(), cell.top(), size);
         }
     }
     if (Idle)
