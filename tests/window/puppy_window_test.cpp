@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "launcher/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Media.h"
 #include "platform/Paths.h"
@@ -7,6 +8,7 @@
 #include "puppy/PuppyGame.h"
 #include "puppy/Unit4.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -523,6 +525,40 @@ TEST_F(PuppyWindow, CloseBoxSlidesTheWindowAwayAndAsksToBeFreed) {
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->FreeRequested());
+}
+
+// The launcher's "zuz" button: the game opens modally over the hidden launcher with the
+// mallet, and when it closes the launcher is back with every window's own cursor.
+TEST(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndItsCursors) {
+    Boxes().Clear();
+    auto launcher = std::make_unique<Tmelvop>();
+    melvop = launcher.get();
+    launcher->show();
+    ProcessEvents();
+    bool opened = false, launcherHidden = false, mallet = false;
+    WhenModalShown([&](QWidget* modal) {
+        auto* game = qobject_cast<TForm4*>(modal);
+        ASSERT_TRUE(game);
+        opened = true;
+        launcherHidden = !launcher->isVisible();
+        EXPECT_EQ(modal->parentWidget(), launcher.get());
+        mallet = platform::Screen::Cursor() == puppy::crMalet;
+        QTest::mouseClick(game->New1, Qt::LeftButton);
+        QTest::mouseClick(game->SpeedButton5, Qt::LeftButton);
+    });
+    QTest::mouseClick(launcher->dxfColorButton7, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(launcherHidden);
+    EXPECT_TRUE(mallet);
+    EXPECT_TRUE(launcher->isVisible());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TForm4*>(widget), nullptr) << "the game is gone";
+    EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(launcher->dxfColorButton7->cursor().shape(), Qt::PointingHandCursor);
+    launcher.reset();
+    ProcessEvents();
 }
 
 } // namespace

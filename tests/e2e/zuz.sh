@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# "zuz" from the launcher: the mallet pointer, "开始", strikes on the field and on a puppy,
+# space pauses, "退出" slides the window away and the launcher comes back with its own
+# pointers.
+source "$(dirname "$0")/lib.sh"
+start_accessibility
+start_desktop
+# A program folder without the companion, whose window would stand on top of the game.
+program="$WORK/program"
+mkdir "$program"
+cp "$BIN_DIR/melvogames" "$program/"
+cp -r "$BIN_DIR/DAT" "$program/"
+start_melvogames "$program"
+wait_window "$LAUNCHER_TITLE" >/dev/null
+
+# "width height xhot yhot" of the pointer the X server shows now (XFixes).
+pointer_shape() {
+    python3 - <<'EOF'
+import ctypes, ctypes.util
+class Image(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("serial", ctypes.c_ulong), ("pixels", ctypes.c_void_p),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+fixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+fixes.XFixesGetCursorImage.restype = ctypes.POINTER(Image)
+fixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+image = fixes.XFixesGetCursorImage(display).contents
+print(image.width, image.height, image.xhot, image.yhot)
+EOF
+}
+
+# wait_pointer SECONDS "w h xhot yhot": the pointer takes that shape in time.
+wait_pointer() {
+    wait_until "$1" "[ \"\$(pointer_shape)\" = '$2' ]" ||
+        fail "the pointer is $(pointer_shape), not $2"
+}
+
+MALLET='32 32 9 22'
+STRIKING='32 32 14 14'
+
+click_launcher_button 169
+game=$(wait_window 'zuz')
+wait_no_window "$LAUNCHER_TITLE" 5
+read -r x y w h < <(geometry "$game")
+[ "$w $h" = "245 352" ] || fail "the game's client area is $w x $h"
+xprop -id "$game" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the game is not kept on top"
+
+button() { # centre of a button of the bar by its left edge
+    echo $((x + $1 + 19)) $((y + 325 + 14))
+}
+
+# The mallet over the field and over the button bar alike.
+point_at $((x + 60)) $((y + 150))
+wait_pointer 5 "$MALLET"
+point_at $(button 163)
+wait_pointer 5 "$MALLET"
+
+# The level menu below "设置"; "奔狗级" gives a game of 20 seconds, time enough to look.
+click_at $(button 83)
+sleep 0.5
+shot menu
+# Its top-left corner at client point (84, 349), just below the window.
+pixel() {
+    convert "$SHOTS/$TEST_NAME-menu.png" -crop "1x1+$1+$2" -format '%[fx:int(255*mean)]' info:
+}
+[ "$(pixel $((x + 84 + 8)) $((y + 349 + 8)))" -gt 100 ] || fail "no menu at (84, 349)"
+[ "$(pixel $((x + 84 - 4)) $((y + 349 + 8)))" = 0 ] || fail "the menu starts left of (84, 349)"
+xdotool key Down Down Return
+click_at $(button 3) # 开始
+
+# Three strikes on the empty field are three misses; the striking mallet shows while the
+# button is down.
+point_at $((x + 60)) $((y + 150))
+for _ in 1 2 3; do
+    xdotool mousedown 1
+    wait_pointer 2 "$STRIKING"
+    xdotool mouseup 1
+    wait_pointer 2 "$MALLET"
+    sleep 0.3 # no double click
+done
+
+# A strike on a puppy: find one on the screen and hit its middle; the struck picture
+# replaces it. A puppy may go in the moment of the strike: that is a miss, and another try.
+holes=("10 10" "200 10" "100 100" "10 200" "200 200")
+# Share of the pixels that are not black in each of the five holes of a screenshot, one
+# process for all five, since a puppy does not wait.
+hole_lights() {
+    local hole hx hy crops=()
+    for hole in "${holes[@]}"; do
+        read -r hx hy <<<"$hole"
+        crops+=('(' -clone 0 -crop "32x32+$((x + hx))+$((y + hy))" +repage ')')
+    done
+    convert "$1" "${crops[@]}" -delete 0 -fill white +opaque black -format '%[fx:mean]\n' info:
+}
+above() { awk -v m="$1" -v t="$2" 'BEGIN { exit !(m > t) }'; }
+tries=0
+struck=0
+for _ in $(seq 30); do
+    import -window root "$WORK/field.png"
+    mapfile -t before < <(hole_lights "$WORK/field.png")
+    for i in 0 1 2 3 4; do
+        above "${before[$i]}" 0.2 || continue
+        read -r hx hy <<<"${holes[$i]}"
+        click_at $((x + hx + 16)) $((y + hy + 16))
+        tries=$((tries + 1))
+        sleep 0.1
+        shot struck
+        # The struck picture differs from the puppy; a puppy that went leaves black.
+        mapfile -t after < <(hole_lights "$SHOTS/$TEST_NAME-struck.png")
+        changed=$(convert "$WORK/field.png" "$SHOTS/$TEST_NAME-struck.png" -crop \
+            "32x32+$((x + hx))+$((y + hy))" +repage -compose difference -composite \
+            -threshold 0 -format '%[fx:mean]' info:)
+        above "${after[$i]}" 0.2 && above "$changed" 0.05 && struck=1
+        break
+    done
+    [ $struck = 1 ] && break
+    sleep 0.1
+done
+[ $struck = 1 ] || fail "no puppy struck in $tries tries"
+sleep 0.2
+shot playing
+
+# Space pauses; the labels are read while nothing moves.
+xdotool key space
+wait_until 10 "window_texts zuz | grep -qx '继续'" || fail "space did not pause: $(window_texts zuz | tr '\n' '|')"
+# The labels, then the values of the same: 时间 逃跑 捉住 失手 总分.
+mapfile -t texts < <(window_texts zuz)
+seen=$(printf '%s|' "${texts[@]}")
+[ "${texts[*]:0:5}" = "时间 逃跑 捉住 失手 总分" ] || fail "labels: $seen"
+time_left=${texts[5]}
+[ "$time_left" -gt 0 ] && [ "$time_left" -lt 200 ] || fail "the time does not run: $seen"
+[ "${texts[7]}" = 1 ] && [ "${texts[8]}" = $((3 + tries - 1)) ] ||
+    fail "strikes counted: $seen after $tries tries on a puppy"
+sleep 0.5
+[ "$(window_texts zuz | sed -n 6p)" = "$time_left" ] || fail "the time runs while paused"
+shot paused
+xdotool key space
+wait_until 10 "window_texts zuz | grep -qx '暂停'" || fail "space did not resume"
+
+click_at $(button 204) # 退出
+wait_no_window 'zuz' 5
+wait_window "$LAUNCHER_TITLE" 5 >/dev/null
+shot closed
+
+# The launcher's own pointers: the hand on its buttons, the arrow elsewhere.
+point_at $((909 + 54)) $((321 + 169 + 18))
+wait_until 5 "s=\$(pointer_shape); [ \"\$s\" != '$MALLET' ] && [ \"\$s\" != '$STRIKING' ]" ||
+    fail "the mallet stays over the launcher"
+on_button=$(pointer_shape)
+point_at $((909 + 5)) $((321 + 5))
+wait_until 5 "[ \"\$(pointer_shape)\" != '$on_button' ]" ||
+    fail "one pointer ($on_button) over the whole launcher"
+echo "ok"
