@@ -373,6 +373,59 @@ TEST_F(BlocksWindow, KeysBeforeTheFirstGameChangeNothing) {
     EXPECT_TRUE(form->isVisible());
 }
 
+// Every key and item, from every state: nothing breaks, and the items keep matching the
+// run state.
+TEST_F(BlocksWindow, EveryKeyAndItemIsSafeInEveryState) {
+    struct State {
+        const char* what;
+        std::function<void()> reach;
+    };
+    auto gameOver = [this] {
+        Key(Qt::Key_Return);
+        for (int row = 2; row < 12; ++row)
+            for (int col = 4; col <= 6; ++col)
+                Board().SetCell(row, col, 1);
+        form->Timer1Timer();
+    };
+    const State states[] = {
+        {"before the first game", [] {}},
+        {"running", [this] { StartWithBrick(), form->StartClick(); }},
+        {"paused", [this] { StartWithBrick(), Key(Qt::Key_Space); }},
+        {"stopped in mid-fall", [this] { StartWithBrick(), form->StopClick(); }},
+        {"after the game-over box", gameOver},
+    };
+    std::vector<std::pair<QString, std::function<void()>>> actions;
+    std::function<void(MenuItem*)> addItems = [&](MenuItem* item) {
+        if (!item->Items().empty()) {
+            for (const auto& child : item->Items())
+                addItems(child.get());
+        } else if (item != form->N11 && item != form->N14 && !item->IsSeparator()) {
+            actions.emplace_back(item->Caption(), [item] { item->Click(); });
+        }
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.what);
+        Open(ClockForType(4));
+        actions.clear();
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_A,
+                            Qt::Key_S, Qt::Key_D, Qt::Key_X, Qt::Key_Space, Qt::Key_Return})
+            actions.emplace_back(QKeySequence(key).toString(), [this, key] { Key(key); });
+        for (const auto& item : form->MainMenu1->Items())
+            addItems(item.get());
+        state.reach();
+        for (const auto& [name, act] : actions) {
+            SCOPED_TRACE(name.toStdString());
+            act();
+            ProcessEvents();
+            ASSERT_TRUE(form->isVisible());
+            EXPECT_EQ(form->Stop->Enabled(), !form->Idle);
+            EXPECT_EQ(form->Pause->Enabled(), !form->Idle && !form->Paused);
+            EXPECT_EQ(form->Timer1->Enabled(), form->Pause->Enabled());
+        }
+        EXPECT_GT(actions.size(), 25u);
+    }
+}
+
 // The run state and the menu items after each step.
 TEST_F(BlocksWindow, RunStateFollowsStartPauseAndStop) {
     struct Step {
