@@ -112,46 +112,6 @@ QString DefaultTitle() { return QStringLiteral("Orvane软件&战略伙伴"); }
 
 QString StudioWebAddress() { return QStringLiteral("https://www.orvane.example.com/"); }
 
-GlyphSpeedButton::GlyphSpeedButton(const QString& caption, QWidget* parent)
-    : platform::SpeedButton(caption, parent) {}
-
-void GlyphSpeedButton::SetGlyph(const QPixmap& glyph) {
-    glyph_ = glyph;
-    update();
-}
-
-void GlyphSpeedButton::SetCaptionColor(const QColor& color) {
-    captionColor_ = color;
-    SetFontColor(color);
-}
-
-void GlyphSpeedButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QRect area = rect().adjusted(0, 0, -1, -1);
-    if (isDown() || underMouse()) {
-        painter.setPen(isDown() ? QColor(128, 128, 128) : Qt::white);
-        painter.drawLine(area.topLeft(), area.topRight());
-        painter.drawLine(area.topLeft(), area.bottomLeft());
-        painter.setPen(isDown() ? Qt::white : QColor(128, 128, 128));
-        painter.drawLine(area.bottomLeft(), area.bottomRight());
-        painter.drawLine(area.topRight(), area.bottomRight());
-    }
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
-    // The 32-pixel glyph is shown in the height the button has, before the caption.
-    const int side = std::min(glyph_.height(), height() - 4);
-    const int textWidth = fontMetrics().horizontalAdvance(text());
-    const int left = (width() - side - 3 - textWidth) / 2;
-    if (!glyph_.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRect(QPoint(left, (height() - side) / 2) + shift, QSize(side, side)),
-                           glyph_);
-    }
-    painter.setFont(font());
-    painter.setPen(captionColor_);
-    painter.drawText(QRect(left + side + 3, 0, textWidth + 2, height()).translated(shift),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
-}
-
 } // namespace infowin
 
 using infowin::Green;
@@ -213,10 +173,10 @@ void TOrvaneCG::BuildControls() {
     Panel2 = MakePanel(Panel8, {24, 4, 77 + 4, 25 + 4}, Qt::white);
     Panel2->SetBevelOuter(platform::BevelStyle::Lowered);
     Panel2->SetBevelInner(platform::BevelStyle::Raised);
-    SpeedButton1 = new infowin::GlyphSpeedButton(QStringLiteral("关闭"), Panel2);
+    SpeedButton1 = new platform::SpeedButton(QStringLiteral("关闭"), Panel2);
     SpeedButton1->setGeometry(2, 2, 77, 25);
     SpeedButton1->setFont(infowin::Song(13, true));
-    SpeedButton1->SetCaptionColor(Green);
+    SpeedButton1->SetFontColor(Green);
     SpeedButton1->SetGlyph(infowin::Picture("studio_close.png"));
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->setToolTip(QStringLiteral("关闭此窗口"));

@@ -12,22 +12,6 @@
 
 namespace infowin {
 
-// The close button: a flat button with a glyph before its caption.
-class GlyphSpeedButton : public platform::SpeedButton {
-  public:
-    explicit GlyphSpeedButton(const QString& caption, QWidget* parent);
-    void SetGlyph(const QPixmap& glyph);
-    void SetCaptionColor(const QColor& color);
-    const QPixmap& Glyph() const { return glyph_; }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QPixmap glyph_;
-    QColor captionColor_ = Qt::black;
-};
-
 // The first title of the program; the window's caption may replace it.
 QString DefaultTitle();
 // The web address behind the link label.
@@ -55,7 +39,7 @@ class TOrvaneCG : public platform::Form {
     platform::Panel* Panel8;
     platform::Image* Image1;
     platform::Panel* Panel2;
-    infowin::GlyphSpeedButton* SpeedButton1;
+    platform::SpeedButton* SpeedButton1;
     QCheckBox* CheckBox1;
     platform::Panel* Panel10;
     infowin::PageControl* PageMain;

@@ -27,7 +27,7 @@ ToggleEffect LauncherPresence::Toggle(bool trayAvailable) {
 LauncherState LauncherPresence::State() const {
     if (InTray_)
         return LauncherState::Away;
-    if (covered_)
+    if (covered_ > 0)
         return LauncherState::Covered;
     return LauncherState::Shown;
 }

@@ -41,9 +41,13 @@ class LauncherPresence {
         minimized_ = true;
     }
 
-    // A game or about window opened modally over the hidden launcher, and closed again.
-    void WindowOpened() { covered_ = true; }
-    void WindowClosed() { covered_ = false; }
+    // A game or about window opened modally over the hidden launcher, and closed again;
+    // the about window opened from a game covers it twice.
+    void WindowOpened() { ++covered_; }
+    void WindowClosed() {
+        if (covered_ > 0)
+            --covered_;
+    }
 
     bool InTray() const { return InTray_; }
     bool IsApplicationMinimized() const { return minimized_; }
@@ -52,7 +56,7 @@ class LauncherPresence {
   private:
     bool InTray_ = false;
     bool minimized_ = false;
-    bool covered_ = false;
+    int covered_ = 0;
 };
 
 } // namespace launcher

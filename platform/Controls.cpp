@@ -149,9 +149,13 @@ void SpeedButton::SetFontColor(const QColor& color) {
     update();
 }
 
+void SpeedButton::SetGlyph(const QPixmap& glyph) {
+    glyph_ = glyph;
+    update();
+}
+
 void SpeedButton::paintEvent(QPaintEvent*) {
-    // Flat: only the caption, raised under the pointer, sunk while pressed, grey when
-    // disabled.
+    // Flat: raised under the pointer, sunk while pressed, grey when disabled.
     QPainter painter(this);
     const QRect area = rect().adjusted(0, 0, -1, -1);
     if (isEnabled() && (isDown() || underMouse())) {
@@ -162,10 +166,22 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         painter.drawLine(area.bottomLeft(), area.bottomRight());
         painter.drawLine(area.topRight(), area.bottomRight());
     }
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
+    const QString caption = DisplayText(text());
     painter.setFont(font());
     painter.setPen(isEnabled() ? fontColor_ : QColor(128, 128, 128));
-    painter.drawText(isDown() ? rect().translated(1, 1) : rect(), Qt::AlignCenter,
-                     DisplayText(text()));
+    if (glyph_.isNull()) {
+        painter.drawText(rect().translated(shift), Qt::AlignCenter, caption);
+        return;
+    }
+    const int side = std::min(glyph_.height(), height() - 4);
+    const int textWidth = fontMetrics().horizontalAdvance(caption);
+    const int left = (width() - side - 3 - textWidth) / 2;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(left, (height() - side) / 2) + shift, QSize(side, side)),
+                       glyph_);
+    painter.drawText(QRect(left + side + 3, 0, textWidth + 2, height()).translated(shift),
+                     Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 
 Bevel::Bevel(QWidget* parent, BevelShape shape, bool raised)

@@ -100,18 +100,22 @@ class BitBtn : public Button {
     QPixmap glyph_;
 };
 
-// A flat button that never takes the focus: it leaves the keys to its window.
+// A flat button that never takes the focus: it leaves the keys to its window. A glyph, if
+// any, stands before the caption, scaled down to the button's height.
 class SpeedButton : public Button {
   public:
     explicit SpeedButton(const QString& caption = QString(), QWidget* parent = nullptr);
 
     void SetFontColor(const QColor& color);
+    void SetGlyph(const QPixmap& glyph);
+    const QPixmap& Glyph() const { return glyph_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QColor fontColor_ = Qt::black;
+    QPixmap glyph_;
 };
 
 enum class BevelShape { Box, Frame, LeftLine, RightLine, TopLine, BottomLine };

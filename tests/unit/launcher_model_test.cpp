@@ -66,6 +66,16 @@ TEST(TrayToggle, BackgroundClickPutsTheStripAwayAndATrayClickBringsItBack) {
     EXPECT_EQ(presence.State(), LauncherState::Shown);
 }
 
+TEST(TrayToggle, TheAboutWindowOpenedFromAGameLeavesTheStripCovered) {
+    LauncherPresence presence;
+    presence.WindowOpened(); // the game
+    presence.WindowOpened(); // the about window over it
+    presence.WindowClosed();
+    EXPECT_EQ(presence.State(), LauncherState::Covered);
+    presence.WindowClosed();
+    EXPECT_EQ(presence.State(), LauncherState::Shown);
+}
+
 TEST(TrayToggle, AGameMinimisedFromItsTitleBarComesBackWithOneTrayClick) {
     LauncherPresence presence;
     presence.WindowOpened();

@@ -1,3 +1,4 @@
+#include "LauncherFixture.h"
 #include "WindowTest.h"
 
 #include "blocks/Unit2.h"
@@ -803,27 +804,9 @@ TEST_F(BlocksWindow, ClosingStopsTheMusicAndAsksToBeFreed) {
 
 // --- with the launcher ----------------------------------------------------------------
 
-class BlocksFromLauncher : public ::testing::Test {
+class BlocksFromLauncher : public WithLauncher {
   protected:
-    void SetUp() override {
-        Boxes().Clear();
-        launcher = std::make_unique<Tmelvop>();
-        melvop = launcher.get();
-        launcher->show();
-        ProcessEvents();
-    }
-    void TearDown() override {
-        launcher.reset();
-        ProcessEvents();
-    }
-    static bool GameExists() {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm2*>(widget))
-                return true;
-        return false;
-    }
-
-    std::unique_ptr<Tmelvop> launcher;
+    static bool GameExists() { return Exists<TForm2>(); }
 };
 
 TEST_F(BlocksFromLauncher, ButtonOpensTheGameAndItsCloseShowsTheLauncher) {

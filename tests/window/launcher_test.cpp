@@ -1,3 +1,4 @@
+#include "LauncherFixture.h"
 #include "WindowTest.h"
 
 #include "launcher/Another.h"
@@ -21,22 +22,7 @@
 
 namespace {
 
-class LauncherWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Boxes().Clear();
-        launcher = std::make_unique<Tmelvop>();
-        melvop = launcher.get();
-        launcher->show();
-        ProcessEvents();
-    }
-    void TearDown() override {
-        launcher.reset();
-        ProcessEvents();
-    }
-
-    std::unique_ptr<Tmelvop> launcher;
-};
+using LauncherWindow = WithLauncher;
 
 TEST_F(LauncherWindow, StripSitsInTheBottomRightCornerAlwaysOnTopWithoutFrame) {
     EXPECT_EQ(launcher->geometry(), QRect(909, 321, 115, 419));
@@ -160,7 +146,12 @@ TEST_F(LauncherWindow, BackgroundClickKeepsTheStripWhenThereIsNoTray) {
 
 TEST_F(LauncherWindow, ExitSlidesTheStripAwayAndEndsTheEventLoop) {
     QTimer::singleShot(0, [&] { QTest::mouseClick(launcher->dxfColorButton6, Qt::LeftButton); });
-    QTimer::singleShot(3000, [] { QCoreApplication::exit(1); }); // only if the close failed
+    // Only if the close failed; it must not outlive the test, or it would end the event
+    // loops of the tests after it.
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    failsafe.start(3000);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(QCoreApplication::exec(), 0);

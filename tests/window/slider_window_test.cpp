@@ -1,3 +1,4 @@
+#include "LauncherFixture.h"
 #include "WindowTest.h"
 
 #include "launcher/Unit1.h"
@@ -510,27 +511,9 @@ TEST_F(SliderWindow, ClosingAsksToBeFreed) {
 
 // --- with the launcher ----------------------------------------------------------------
 
-class SliderFromLauncher : public ::testing::Test {
+class SliderFromLauncher : public WithLauncher {
   protected:
-    void SetUp() override {
-        Boxes().Clear();
-        launcher = std::make_unique<Tmelvop>();
-        melvop = launcher.get();
-        launcher->show();
-        ProcessEvents();
-    }
-    void TearDown() override {
-        launcher.reset();
-        ProcessEvents();
-    }
-    static bool PuzzleExists() {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm3*>(widget))
-                return true;
-        return false;
-    }
-
-    std::unique_ptr<Tmelvop> launcher;
+    static bool PuzzleExists() { return Exists<TForm3>(); }
 };
 
 TEST_F(SliderFromLauncher, ButtonOpensThePuzzleOverTheHiddenLauncher) {
