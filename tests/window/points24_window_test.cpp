@@ -3,8 +3,8 @@
 #include "points24/CardGame.h"
 #include "points24/Unit6.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
