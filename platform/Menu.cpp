@@ -100,7 +100,7 @@ void MenuItem::Click() {
 }
 
 MainMenu::MainMenu(QWidget* owner)
-    : bar_(new QMenuBar(owner)), root_(new MenuItem(owner, nullptr, nullptr)) {
+    : QObject(owner), bar_(new QMenuBar(owner)), root_(new MenuItem(owner, nullptr, nullptr)) {
     root_->bar_ = bar_;
 }
 
@@ -110,7 +110,8 @@ MenuItem* MainMenu::Add(const QString& caption, std::function<void()> onClick) {
     return root_->Add(caption, std::move(onClick));
 }
 
-PopupMenu::PopupMenu(QWidget* owner) : root_(new MenuItem(owner, nullptr, nullptr)) {
+PopupMenu::PopupMenu(QWidget* owner)
+    : QObject(owner), root_(new MenuItem(owner, nullptr, nullptr)) {
     root_->EnsureSubmenu();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
@@ -64,11 +65,12 @@ class MenuItem {
     int group_ = 0;
 };
 
-// The menu bar of a form; the form shows it above its client area (Form::SetMenu).
-class MainMenu {
+// The menu bar of a form; the form shows it above its client area (Form::SetMenu). It
+// belongs to its owner and goes with it.
+class MainMenu : public QObject {
   public:
     explicit MainMenu(QWidget* owner);
-    ~MainMenu();
+    ~MainMenu() override;
 
     MenuItem* Add(const QString& caption, std::function<void()> onClick = {});
     const std::vector<std::unique_ptr<MenuItem>>& Items() const { return root_->Items(); }
@@ -79,11 +81,11 @@ class MainMenu {
     std::unique_ptr<MenuItem> root_;
 };
 
-// A menu that pops up at a point; it belongs to no control.
-class PopupMenu {
+// A menu that pops up at a point; it is attached to no control, and goes with its owner.
+class PopupMenu : public QObject {
   public:
     explicit PopupMenu(QWidget* owner);
-    ~PopupMenu();
+    ~PopupMenu() override;
 
     MenuItem* Add(const QString& caption, std::function<void()> onClick = {});
     const std::vector<std::unique_ptr<MenuItem>>& Items() const { return root_->Items(); }
