@@ -45,6 +45,10 @@ xdotool windowactivate --sync "$story" key --clearmodifiers Return
 wait_no_window "$story_title" 5
 
 game=$(wait_window '救神族' 10)
+# At once, before the first fall: the needle where the arbiter first comes down (it flies at
+# 45 degrees from the top-left corner), so the attempt goes on while the window is checked.
+point_at 720 400
+point_at 718 400
 wait_no_window "$LAUNCHER_TITLE" 5
 wait_until 5 "[ \"\$(geometry $game)\" = '0 0 1024 768' ]" ||
     fail "the game window is at $(geometry "$game"), not over the whole screen"
@@ -54,20 +58,19 @@ case "$extents" in
 *) fail "the game window has a frame: $extents" ;;
 esac
 
-# The needle follows the mouse along the bottom, 50 pixels above it; the arbiter comes down
-# from the top-left corner towards the right, far from it.
-point_at 60 400
-sleep 0.3
+# The needle follows the mouse along the bottom, 50 pixels above it.
 wait_until 3 pointer_hidden || fail "the pointer shows over the game"
 shot playing
-needle=$(brightness "$SHOTS/$TEST_NAME-playing.png" 16 4 52 732)
-elsewhere=$(brightness "$SHOTS/$TEST_NAME-playing.png" 16 4 560 732)
+needle=$(brightness "$SHOTS/$TEST_NAME-playing.png" 16 4 710 732)
+elsewhere=$(brightness "$SHOTS/$TEST_NAME-playing.png" 16 4 300 732)
 awk -v n="$needle" -v e="$elsewhere" 'BEGIN { exit !(n > 0.6 && n > e + 0.3) }' ||
     fail "no needle under the mouse (brightness $needle, elsewhere $elsewhere)"
 sky=$(brightness "$SHOTS/$TEST_NAME-playing.png" 1024 600 0 0)
 awk -v m="$sky" 'BEGIN { exit !(m > 0.03) }' || fail "no background picture ($sky)"
 
-# At the layer's 15 ms the arbiter reaches the bottom of a 768-pixel screen in about 2.5 s.
+# Away from the needle, the arbiter falls: at the layer's 15 ms it crosses a 768-pixel screen
+# in about 2.5 s.
+point_at 60 400
 lost_title='=Zirel=询问:你还有信心拯救\[仲裁者\],拯救神族吗\?'
 question=$(wait_window "$lost_title" 8)
 wait_until 5 "window_texts '=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?' | grep -qF '（注：『取消』则退出本程序！）'" ||
