@@ -12,6 +12,9 @@ QImage appIcon();           // 96 x 96, the program and tray icon
 QImage studioEmblem();      // 76 x 106, about window and falling-block game
 QImage cardFace(int value); // 89 x 121, value 1 (ace) to 13 (king)
 
+// The application menu icon, size x size with alpha, drawn for that size.
+QImage desktopIcon(int size);
+
 // Sliding-block puzzle piece by board index 0..9, in the piece's own size (74 x 71 per cell).
 QImage puzzlePiece(int index);
 

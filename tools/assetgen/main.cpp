@@ -47,6 +47,13 @@ int main(int argc, char* argv[]) {
 
     bool ok = true;
     ok &= savePng(appIcon(), generated.filePath(QStringLiteral("melvogames.png")));
+    // The application menu icons, laid out as the icon theme's folders are.
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        const QImage image = desktopIcon(size);
+        const QString path = generated.filePath(folder + QStringLiteral("/melvogames.png"));
+        ok &= generated.mkpath(folder) && image.save(path, "PNG") && readsBack(path, {image});
+    }
     ok &= bmp24(studioEmblem(), dat.filePath(QStringLiteral("20.bmp")));
     for (int value = 1; value <= 13; ++value)
         ok &= bmp24(cardFace(value), dat.filePath(QString::number(value) + ".bmp"));

@@ -1,0 +1,16 @@
+# Run by cpack between staging and packaging. Debian keeps games in /usr/games; a menu entry
+# names it by its full path there, since a desktop session's PATH need not hold that folder.
+set(usr "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+file(MAKE_DIRECTORY "${usr}/games")
+file(RENAME "${usr}/bin/melvogames" "${usr}/games/melvogames")
+file(GLOB left "${usr}/bin/*")
+if(NOT left)
+  file(REMOVE_RECURSE "${usr}/bin")
+endif()
+file(GLOB entries "${usr}/share/applications/*.desktop")
+foreach(entry ${entries})
+  file(READ "${entry}" text)
+  string(REPLACE "\nExec=melvogames\n" "\nExec=/usr/games/melvogames\n" text "${text}")
+  string(REPLACE "\nTryExec=melvogames\n" "\nTryExec=/usr/games/melvogames\n" text "${text}")
+  file(WRITE "${entry}" "${text}")
+endforeach()
