@@ -204,3 +204,14 @@ LAUNCHER_TITLE='Melvo游戏集V1.2'
 click_launcher_button() {
     click_at $((909 + 27 + 27)) $((321 + $1 + 18))
 }
+
+# Four card faces in the 24-point window whose client area starts at X Y: mostly white inside
+# each picture box of the screenshot named.
+expect_four_cards() {
+    local left whites
+    for left in 17 152 288 424; do
+        whites=$(convert "$SHOTS/$TEST_NAME-$3.png" -crop "89x121+$(($1 + left))+$(($2 + 9))" \
+            -fill black +opaque white -format '%[fx:mean]' info:)
+        awk -v m="$whites" 'BEGIN { exit !(m > 0.3) }' || fail "no card face at $left ($whites)"
+    done
+}

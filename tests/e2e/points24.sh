@@ -16,12 +16,7 @@ xprop -id "$game" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "th
 click_at $((x + 436 + 37)) $((y + 138 + 12)) # 开始
 sleep 1.5
 shot dealt
-# Four card faces: mostly white inside each picture box.
-for left in 17 152 288 424; do
-    whites=$(convert "$SHOTS/$TEST_NAME-dealt.png" -crop "89x121+$((x + left))+$((y + 9))" \
-        -fill black +opaque white -format '%[fx:mean]' info:)
-    awk -v m="$whites" 'BEGIN { exit !(m > 0.3) }' || fail "no card picture at $left ($whites)"
-done
+expect_four_cards "$x" "$y" dealt
 
 # No card is 99, whatever the deal: the card check fails ("a" is filtered out as typed).
 xdotool type --delay 40 '99+1+2+3a'

@@ -3,12 +3,7 @@
 # second later and the arrows move it; Ctrl+Q closes the window and the launcher is back.
 source "$(dirname "$0")/lib.sh"
 start_desktop
-# A program folder without the companion, whose window would stand on top of the game.
-program="$WORK/program"
-mkdir "$program"
-cp "$BIN_DIR/melvogames" "$program/"
-cp -r "$BIN_DIR/DAT" "$program/"
-start_melvogames "$program"
+start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
 click_launcher_button 23

@@ -4,12 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 start_accessibility
 start_desktop
-# Without the companion, whose always-on-top window would cover the board.
-program="$WORK/program"
-mkdir "$program"
-cp -l "$BIN_DIR/melvogames" "$program/" 2>/dev/null || cp "$BIN_DIR/melvogames" "$program/"
-ln -s "$BIN_DIR/DAT" "$program/DAT"
-start_melvogames "$program"
+start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
 click_launcher_button 71

@@ -5,12 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 start_accessibility
 start_desktop
-# A program folder without the companion, whose window would stand on top of the game.
-program="$WORK/program"
-mkdir "$program"
-cp "$BIN_DIR/melvogames" "$program/"
-cp -r "$BIN_DIR/DAT" "$program/"
-start_melvogames "$program"
+start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
 # "width height xhot yhot" of the pointer the X server shows now (XFixes).

@@ -97,11 +97,7 @@ read -r x y w h < <(geometry "$game")
 click_at $((x + 436 + 37)) $((y + 138 + 12)) # 开始
 sleep 1.5
 shot dealt
-for left in 17 152 288 424; do
-    whites=$(convert "$SHOTS/$TEST_NAME-dealt.png" -crop "89x121+$((x + left))+$((y + 9))" \
-        -fill black +opaque white -format '%[fx:mean]' info:)
-    awk -v m="$whites" 'BEGIN { exit !(m > 0.3) }' || fail "no card face at $left ($whites)"
-done
+expect_four_cards "$x" "$y" dealt
 click_at $((x + 436 + 37)) $((y + 241 + 12)) # 退出
 wait_no_window '快速算' 5
 wait_window "$LAUNCHER_TITLE" 5 >/dev/null
