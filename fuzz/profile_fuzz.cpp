@@ -77,15 +77,20 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
     return lines;
 }
 
+// A line the reader takes for the key: its name before the first "=", without the blanks
+// around it and the carriage returns after it, in any case.
 bool IsKeyLine(std::string_view line) {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos)
         return false;
+    std::string_view name = line.substr(0, equals);
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+        name.remove_prefix(1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r'))
+        name.remove_suffix(1);
     std::string key;
-    for (char c : line.substr(0, equals)) {
-        if (c != ' ' && c != '\t')
-            key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
+    for (char c : name)
+        key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return key == "showgg";
 }
 
