@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QSystemTrayIcon>
 #include <QTranslator>
 #include <QWidget>
@@ -25,6 +26,10 @@ void Application::PreferX11() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
+    // No pixmap cache: the style would keep its drawings of every window's controls under
+    // palettes that the next opening of the window does not share, so each opening added to
+    // it, and the keys of dropped drawings stay behind. The drawings are small and quick.
+    QPixmapCache::setCacheLimit(0);
     InstallFontSubstitutions();
     // Qt's own texts (the edit box's context menu, standard buttons) in Chinese, whatever
     // the locale.

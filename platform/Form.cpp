@@ -10,8 +10,32 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
+
+namespace {
+
+// Gives the memory a closed window freed back to the system once the window is gone: the
+// allocator would otherwise keep freed large blocks (surfaces, pictures) resident.
+void ReturnFreedMemoryLater() {
+#ifdef __GLIBC__
+    static bool pending = false;
+    if (pending || !qApp)
+        return;
+    pending = true;
+    QTimer::singleShot(0, qApp, [] {
+        pending = false;
+        malloc_trim(0);
+    });
+#endif
+}
+
+} // namespace
 
 // The client area below a main menu: it paints and takes input for its form.
 class FormClient : public QWidget {
@@ -45,6 +69,7 @@ Form::~Form() {
         modalLoop_->quit();
     if (KeyPreview)
         qApp->removeEventFilter(this);
+    ReturnFreedMemoryLater();
 }
 
 void Form::ShowModal() {
