@@ -35,5 +35,9 @@ void ProcessEvents();
 // A pixel of the rendered widget.
 QRgb PixelAt(QWidget* widget, int x, int y);
 
+// A window with a fixed single border, the close box and no minimise or maximise box, in
+// the middle of the 1024 x 768 test screen, with this title.
+void ExpectFixedCentredWindow(const QWidget* window, const QString& title);
+
 // Keeps a picture of the widget for people to look at, when MELVO_SCREENSHOT_DIR is set.
 void SaveShot(QWidget* widget, const char* name);

@@ -100,13 +100,7 @@ TEST_F(BlocksWindow, FormIsAFixedDialogInTheMiddleOfTheScreen) {
     EXPECT_EQ(form->Client()->size(), QSize(567, 382));
     EXPECT_EQ(form->width(), 567);
     EXPECT_GT(form->height(), 382) << "the menu bar lies above the client area";
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "single fixed border";
-    EXPECT_EQ(form->pos(), QPoint((1024 - form->width()) / 2, (768 - form->height()) / 2));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("rez"));
-    const Qt::WindowFlags flags = form->windowFlags();
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    ExpectFixedCentredWindow(form.get(), QStringLiteral("rez"));
     EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
 }
 

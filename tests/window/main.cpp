@@ -45,6 +45,16 @@ void ProcessEvents() {
 
 QRgb PixelAt(QWidget* widget, int x, int y) { return widget->grab().toImage().pixel(x, y); }
 
+void ExpectFixedCentredWindow(const QWidget* window, const QString& title) {
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "single fixed border";
+    EXPECT_EQ(window->pos(), QPoint((1024 - window->width()) / 2, (768 - window->height()) / 2));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
 void SaveShot(QWidget* widget, const char* name) {
     const QString folder = qEnvironmentVariable("MELVO_SCREENSHOT_DIR");
     if (folder.isEmpty())

@@ -75,14 +75,8 @@ class Points24Window : public ::testing::Test {
 
 TEST_F(Points24Window, FormIsAFixedNavyDialogInTheMiddleOfTheScreen) {
     EXPECT_EQ(form->size(), QSize(528, 326));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "single fixed border";
-    EXPECT_EQ(form->pos(), QPoint((1024 - 528) / 2, (768 - 326) / 2));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("快速算"));
-    const Qt::WindowFlags flags = form->windowFlags();
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    ExpectFixedCentredWindow(form.get(), QStringLiteral("快速算"));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowSystemMenuHint));
 
     const QImage image = form->grab().toImage();
     EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 128));

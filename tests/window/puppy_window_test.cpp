@@ -99,14 +99,8 @@ class PuppyWindow : public ::testing::Test {
 
 TEST_F(PuppyWindow, SmallBlackWindowOnTopInTheMiddleOfTheScreen) {
     EXPECT_EQ(form->size(), QSize(245, 352));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "single fixed border";
-    EXPECT_EQ(form->pos(), QPoint((1024 - 245) / 2, (768 - 352) / 2));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("zuz"));
-    const Qt::WindowFlags flags = form->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    ExpectFixedCentredWindow(form.get(), QStringLiteral("zuz"));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     const QImage image = form->grab().toImage();
     for (QPoint p : {QPoint(5, 5), QPoint(120, 240), QPoint(244, 324), QPoint(42, 339)})

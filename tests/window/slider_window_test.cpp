@@ -162,14 +162,8 @@ class SliderWindow : public ::testing::Test {
 };
 
 TEST_F(SliderWindow, FormIsAFixedLimeFramedWindowInTheMiddleOfTheScreen) {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("华容道"));
     EXPECT_EQ(form->size(), QSize(535 + 2 * Frame, 366 + 2 * Frame));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "single fixed border";
-    EXPECT_EQ(form->pos(), QPoint((1024 - 539) / 2, (768 - 370) / 2));
-    const Qt::WindowFlags flags = form->windowFlags();
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    ExpectFixedCentredWindow(form.get(), QStringLiteral("华容道"));
     EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
 
     SaveShot(form.get(), "slider");
