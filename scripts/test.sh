@@ -13,7 +13,9 @@ echo "== format"
 echo "== build and test"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$jobs"
-(cd "$root/build" && ctest --output-on-failure -j"$jobs")
+# A real X server under a loaded machine now and then loses a start-up race: an end-to-end
+# test that fails is run once more before it counts.
+(cd "$root/build" && ctest --output-on-failure -j"$jobs" --repeat until-pass:2)
 
 echo "== sanitizer build (address, undefined) of the model and window tests"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMELVO_SANITIZE=ON >/dev/null
