@@ -48,7 +48,8 @@ TForm2::TForm2(QWidget* owner, blocks::TBrickBoard::TClock clock)
     SetClientSize(567, 382);
     BuildControls();
     CenterOnScreen();
-    FormCreate();
+    OnCreate = [this] { FormCreate(); };
+    Created();
 }
 
 std::uint32_t TForm2::ProgramMilliseconds() {

@@ -34,6 +34,7 @@ Tgywm::Tgywm(QWidget* owner)
     SetColor(Blue);
     BuildControls();
     CenterOnScreen();
+    OnShow = [this] { FormShow(); };
 }
 
 void Tgywm::BuildControls() {
@@ -100,15 +101,6 @@ void Tgywm::BuildControls() {
     figure.autoSize = true;
     PhysMem = platform::MakeLabel(Panel3, {160, 229, 0, 12}, QString(), figure);
     mm = platform::MakeLabel(Panel3, {160, 250, 0, 12}, QString(), figure);
-}
-
-void Tgywm::showEvent(QShowEvent* event) {
-    platform::Form::showEvent(event);
-    // Once per opening; showing again after the application was minimised is no new opening.
-    if (!event->spontaneous() && !shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void Tgywm::FormShow() {

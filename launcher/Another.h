@@ -39,10 +39,7 @@ class Tgywm : public platform::Form {
 
   protected:
     void FormClose(platform::CloseAction& action) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildControls();
-
-    bool shown_ = false;
 };

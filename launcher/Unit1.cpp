@@ -49,7 +49,8 @@ Tmelvop::Tmelvop() {
     setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 11));
     SetColor(Qt::black);
     BuildControls();
-    FormCreate();
+    OnCreate = [this] { FormCreate(); };
+    Created();
 }
 
 Tmelvop::~Tmelvop() {
@@ -129,7 +130,8 @@ void Tmelvop::PlaceLauncher() {
 }
 
 void Tmelvop::TrayIcon1Restore() {
-    try {
+    // A failing toggle leaves the strip as it is; there is nothing to tell the user.
+    platform::InvokeSilently([this] {
         presence_.ApplicationRestored();
         switch (presence_.Toggle(platform::TrayIcon::Available())) {
         case launcher::ToggleEffect::Place:
@@ -141,9 +143,7 @@ void Tmelvop::TrayIcon1Restore() {
         case launcher::ToggleEffect::None:
             break;
         }
-    } catch (...) {
-        // A failing toggle leaves the strip as it is; there is nothing to tell the user.
-    }
+    });
 }
 
 void Tmelvop::Shape1MouseUp(platform::MouseButton, platform::ShiftState, int, int) {

@@ -87,7 +87,9 @@ void Application::Restore() {
     // Shown first, then un-minimised: un-minimising an unmapped window would map it behind
     // Qt's back, before the show that keeps it off the task bar.
     for (const QPointer<QWidget>& window : windows) {
-        if (window)
+        if (auto* form = qobject_cast<Form*>(window.data()))
+            form->ShowAgain();
+        else if (window)
             window->show();
     }
     for (QWidget* window : topLevelWidgets()) {

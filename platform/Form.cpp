@@ -215,6 +215,8 @@ bool Form::event(QEvent* event) {
     case QEvent::Show:
         // The focused control shows its focus mark from the start.
         setAttribute(Qt::WA_KeyboardFocusChange);
+        if (!event->spontaneous() && !showingAgain_)
+            Invoke(OnShow);
         break;
     default:
         if (client_ == this && DispatchInput(this, *this, event))
@@ -236,6 +238,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form::Created() { Invoke(OnCreate); }
+
+void Form::ShowAgain() {
+    showingAgain_ = true;
+    show();
+    showingAgain_ = false;
 }
 
 void Form::FormClose(CloseAction&) {}

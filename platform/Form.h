@@ -67,6 +67,11 @@ class Form : public QWidget, public InputHandlers {
     std::function<void()> OnPaint;
     // The window became the program's active window.
     std::function<void()> OnActivate;
+    // Runs once the window is built (see Created).
+    std::function<void()> OnCreate;
+    // Runs when the program shows the window; not when it comes back after the whole
+    // program was minimised.
+    std::function<void()> OnShow;
     // Repaints a rectangle of the client area only.
     void InvalidateRect(const QRect& rect);
     // The region the client area last painted (for tests).
@@ -76,6 +81,9 @@ class Form : public QWidget, public InputHandlers {
     bool FreeRequested() const { return freeRequested_; }
 
   protected:
+    // Runs OnCreate; a window calls it once, at the end of its constructor, when its
+    // controls exist.
+    void Created();
     // The close handler: may change the action; None keeps the window open.
     virtual void FormClose(CloseAction& action);
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +98,9 @@ class Form : public QWidget, public InputHandlers {
     // What the window shows of its client area, made on first use.
     QImage& Surface();
     void LayOutMenu();
+    // Shows the window again after the program was minimised: no OnShow.
+    void ShowAgain();
+    friend class Application;
 
     QEventLoop* modalLoop_ = nullptr;
     bool mainForm_ = false;
@@ -100,6 +111,7 @@ class Form : public QWidget, public InputHandlers {
     QRegion pending_; // drawn by the canvas outside a paint, not yet shown
     QRegion lastPaintRegion_;
     const QEvent* previewedKey_ = nullptr;
+    bool showingAgain_ = false;
 };
 
 } // namespace platform

@@ -31,6 +31,15 @@ template <class Handler, class... Args> void Invoke(Handler&& handler, Args&&...
     }
 }
 
+// For handlers whose failures are meant to go unseen: what the work throws is dropped
+// without a word, and the next event starts afresh.
+template <class Work> void InvokeSilently(Work&& work) noexcept {
+    try {
+        std::invoke(std::forward<Work>(work));
+    } catch (...) {
+    }
+}
+
 namespace detail {
 
 // Calls the handler with as many of the leading arguments as it takes, as Qt's own connect

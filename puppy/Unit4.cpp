@@ -57,7 +57,8 @@ TForm4::TForm4(QWidget* owner) : platform::Form(owner) {
     Canvas.Brush.Color = Qt::black;
     BuildControls();
     CenterOnScreen();
-    FormCreate();
+    OnCreate = [this] { FormCreate(); };
+    Created();
 }
 
 TForm4::~TForm4() { FormDestroy(); }

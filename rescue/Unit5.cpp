@@ -1,5 +1,6 @@
 #include "rescue/Unit5.h"
 
+#include "platform/Handler.h"
 #include "platform/Media.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -49,14 +50,6 @@ QRect ToRect(const rescue::Box& box) {
     return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
 }
 
-// A failing event is dropped without a word; the next one starts afresh.
-template <class Work> void Silently(Work&& work) {
-    try {
-        work();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
@@ -83,7 +76,7 @@ TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
 TForm5::~TForm5() { HidePointer(false); }
 
 void TForm5::FormShow() {
-    Silently([this] {
+    platform::InvokeSilently([this] {
         platform::MessageBox(this, StoryText, StoryTitle, platform::MB_ICONINFORMATION);
         game_.Open();
         HidePointer(true);
@@ -149,7 +142,7 @@ void TForm5::MaximizeOverScreen() {
 }
 
 void TForm5::FormPaint() {
-    Silently([this] {
+    platform::InvokeSilently([this] {
         if (!SceneCanvas)
             return;
         const QRect client = ToRect(game_.ClientBox);
@@ -158,11 +151,11 @@ void TForm5::FormPaint() {
 }
 
 void TForm5::FormMouseMove(platform::ShiftState, int x, int) {
-    Silently([this, x] { game_.MouseMove(x); });
+    platform::InvokeSilently([this, x] { game_.MouseMove(x); });
 }
 
 void TForm5::Timer1Timer() {
-    Silently([this] {
+    platform::InvokeSilently([this] {
         if (!SceneCanvas || !BackCanvas)
             return;
         CarryOut(game_.Tick());
