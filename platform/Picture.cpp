@@ -53,10 +53,13 @@ bool BitmapIsWhole(const QByteArray& bytes) {
     constexpr std::uint32_t Uncompressed = 0, BitFields = 3;
     if (compression != Uncompressed && compression != BitFields)
         return imageSize == 0 || pixelsAt + imageSize <= static_cast<std::uint64_t>(size);
+    // Width and height are at most 2^31 and the bit count 2^16, so the stride fits; the
+    // rows are compared by division, as stride x height can pass 2^64.
     const std::uint64_t stride =
         (static_cast<std::uint64_t>(std::llabs(width)) * bitCount + 31) / 32 * 4;
-    return pixelsAt + stride * static_cast<std::uint64_t>(std::llabs(height)) <=
-           static_cast<std::uint64_t>(size);
+    const std::uint64_t rows = static_cast<std::uint64_t>(std::llabs(height));
+    const std::uint64_t room = static_cast<std::uint64_t>(size) - pixelsAt;
+    return rows == 0 || stride <= room / rows;
 }
 
 // Whether an icon file holds every image its directory lists.
@@ -77,7 +80,9 @@ bool IconIsWhole(const QByteArray& bytes) {
     return true;
 }
 
-bool IsWhole(const QByteArray& bytes) {
+} // namespace
+
+bool PictureIsWhole(const QByteArray& bytes) {
     if (bytes.startsWith("BM"))
         return BitmapIsWhole(bytes);
     if (bytes.size() >= 4 && Read16(bytes, 0) == 0 &&
@@ -87,14 +92,12 @@ bool IsWhole(const QByteArray& bytes) {
     return true;
 }
 
-} // namespace
-
 QImage LoadImage(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(("Cannot open file " + path).toStdString());
     QByteArray bytes = file.readAll();
-    if (!IsWhole(bytes))
+    if (!PictureIsWhole(bytes))
         throw Error("Bitmap image is not valid");
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

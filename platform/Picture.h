@@ -12,4 +12,8 @@ namespace platform {
 QPixmap LoadPicture(const QString& path);
 QImage LoadImage(const QString& path);
 
+// Whether a bitmap or icon file holds every byte its headers declare (other formats: true).
+// Qt's readers would fill what is missing from memory nobody wrote.
+bool PictureIsWhole(const QByteArray& bytes);
+
 } // namespace platform

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <stdexcept>
 #include <vector>
 
@@ -368,6 +370,50 @@ TEST_F(Pictures, APictureCutShortIsInvalidOrTheSameOnEveryLoad) {
               "Bitmap image is not valid");
     EXPECT_EQ(ErrorOf(Write("short.ico", Encoded(TestPicture(), "ICO").left(200))),
               "Bitmap image is not valid");
+}
+
+// Headers whose sizes multiply past 64 bits must not wrap round to a small promise.
+TEST(PictureHeaders, HugeDimensionsNeverPassForAWholeBitmap) {
+    struct Case {
+        std::uint32_t width, height;
+        std::uint16_t bitCount;
+    };
+    const Case cases[] = {
+        {0x80000000u, 0x80000000u, 32}, // stride 2^33 x 2^31 rows = 2^64
+        {0x80000000u, 0x40000000u, 64},
+        {0x7FFFFFFFu, 0x7FFFFFFFu, 32},
+        {0xFFFFFFFFu, 0x80000000u, 32}, // width -1, height -2^31 (top-down)
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes(54 + 16, '\0');
+        auto put32 = [&](int at, std::uint32_t value) {
+            for (int i = 0; i < 4; ++i)
+                bytes[at + i] = static_cast<char>(value >> (8 * i));
+        };
+        bytes[0] = 'B';
+        bytes[1] = 'M';
+        put32(2, static_cast<std::uint32_t>(bytes.size()));
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, c.width);
+        put32(22, c.height);
+        bytes[26] = 1;
+        bytes[28] = static_cast<char>(c.bitCount);
+        bytes[29] = static_cast<char>(c.bitCount >> 8);
+        EXPECT_FALSE(platform::PictureIsWhole(bytes)) << std::hex << c.width << " x " << c.height;
+    }
+    // The same header with a picture that fits: 2 x 2 at 32 bits is 16 bytes.
+    QByteArray small(54 + 16, '\0');
+    small[0] = 'B';
+    small[1] = 'M';
+    small[10] = 54;
+    small[14] = 40;
+    small[18] = 2;
+    small[22] = 2;
+    small[26] = 1;
+    small[28] = 32;
+    EXPECT_TRUE(platform::PictureIsWhole(small));
+    EXPECT_FALSE(platform::PictureIsWhole(small.left(small.size() - 1)));
 }
 
 TEST_F(Pictures, AssetsComeFromTheCurrentFolderThenFromBesideTheProgram) {
