@@ -1,3 +1,4 @@
+#include "ShownForm.h"
 #include "WindowTest.h"
 
 #include "launcher/Unit1.h"
@@ -42,16 +43,17 @@ bool AllBlack(const QImage& image) {
     return true;
 }
 
-class PuppyWindow : public ::testing::Test {
+class PuppyWindow : public ShownForm<TForm4> {
   protected:
     void SetUp() override {
-        Boxes().Clear();
         platform::SetMediaRecorder([this](const platform::MediaRecord& record) {
             sounds.push_back(record);
             return false;
         });
-        form = std::make_unique<TForm4>(nullptr);
-        form->Random = [this] {
+        ShownForm::SetUp();
+    }
+    void BeforeShow(TForm4& window) override {
+        window.Random = [this] {
             if (randoms.empty())
                 return NoSpawn;
             const std::int32_t value = randoms.front();
@@ -59,16 +61,11 @@ class PuppyWindow : public ::testing::Test {
             return value;
         };
         // Ticks come from the tests only.
-        form->Timer1->SetInterval(3'600'000);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ProcessEvents();
+        window.Timer1->SetInterval(3'600'000);
     }
     void TearDown() override {
-        form.reset();
+        ShownForm::TearDown();
         platform::SetMediaRecorder(nullptr);
-        ProcessEvents();
     }
 
     void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -92,7 +89,6 @@ class PuppyWindow : public ::testing::Test {
                 form->MissLabel->text(), form->ScoreLabel->text()};
     }
 
-    std::unique_ptr<TForm4> form;
     std::deque<std::int32_t> randoms;
     std::vector<platform::MediaRecord> sounds;
 };
