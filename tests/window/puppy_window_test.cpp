@@ -1,3 +1,4 @@
+#include "LauncherFixture.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
@@ -519,12 +520,9 @@ TEST_F(PuppyWindow, CloseBoxSlidesTheWindowAwayAndAsksToBeFreed) {
 
 // The launcher's "zuz" button: the game opens modally over the hidden launcher with the
 // mallet, and when it closes the launcher is back with every window's own cursor.
-TEST(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndItsCursors) {
-    Boxes().Clear();
-    auto launcher = std::make_unique<Tmelvop>();
-    melvop = launcher.get();
-    launcher->show();
-    ProcessEvents();
+using PuppyFromLauncher = WithLauncher;
+
+TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndItsCursors) {
     bool opened = false, launcherHidden = false, mallet = false;
     WhenModalShown([&](QWidget* modal) {
         auto* game = qobject_cast<TForm4*>(modal);
@@ -547,8 +545,6 @@ TEST(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndIts
     EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(launcher->dxfColorButton7->cursor().shape(), Qt::PointingHandCursor);
-    launcher.reset();
-    ProcessEvents();
 }
 
 } // namespace
