@@ -481,7 +481,7 @@ TEST(Screen, WindowsAreKeptWhollyOnTheScreen) {
     }
 }
 
-TEST(Cursors, TheTableTheApplicationCursorAndTheDisplayCount) {
+TEST(Cursors, ApplicationCursorComesFromTheTableAndEachHideNeedsItsShow) {
     namespace screen = platform::Screen;
     ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
     const QCursor mallet = screen::LoadCursorFile(QStringLiteral(":/Malet.cur"));
