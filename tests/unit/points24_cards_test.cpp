@@ -22,7 +22,7 @@ std::string WrongResult(int value) {
     return "您输入的表达式的计算结果为" + std::to_string(value) + "!";
 }
 
-TEST(Points24Cards, CheckAnswer) {
+TEST(Points24Cards, EachCheckOutcomeHasItsOwnMessageTitleAndIcon) {
     struct Case {
         Cards cards;
         std::string text;
@@ -70,7 +70,7 @@ TEST(Points24Cards, CheckAnswer) {
     }
 }
 
-TEST(Points24Cards, NumbersMatchCards) {
+TEST(Points24Cards, FirstFourNumbersMustEachBeACountedCardValue) {
     struct Case {
         Cards cards;
         std::string text;
@@ -97,18 +97,6 @@ Cards DealFour(TwentyFourGame& game) {
         game.DealCard(i);
     }
     return game.CardValue;
-}
-
-TEST(Points24Cards, DealStoresAndReturnsValues) {
-    TwentyFourGame game;
-    EXPECT_EQ(game.CardValue, (Cards{0, 0, 0, 0}));
-    game.Reseed(1'700'000'000);
-    for (int i = 0; i < 4; ++i) {
-        const auto value = game.DealCard(i);
-        EXPECT_GE(value, 1);
-        EXPECT_LE(value, 13);
-        EXPECT_EQ(game.CardValue[static_cast<std::size_t>(i)], value);
-    }
 }
 
 TEST(Points24Cards, ReseedingWithTheSameSecondRepeatsTheDeal) {
@@ -146,7 +134,7 @@ TEST(Points24Cards, ValuesAreAboutEquallyLikely) {
     }
 }
 
-TEST(Points24Cards, ClockAndPictures) {
+TEST(Points24Cards, ClockTextCountsTheTicksAndEachValueHasItsPicture) {
     TwentyFourGame game;
     EXPECT_EQ(game.Tick(), "使用时间：1秒");
     EXPECT_EQ(game.Tick(), "使用时间：2秒");

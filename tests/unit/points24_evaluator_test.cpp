@@ -43,7 +43,7 @@ TEST(Points24Evaluator, EvaluatesTheGameExpressions) {
     });
 }
 
-TEST(Points24Evaluator, FailureCauses) {
+TEST(Points24Evaluator, WrapsIn32BitsAndFailsOnNegativesBadPowersAndStrayCharacters) {
     ExpectEvaluates({
         // Products and sums wrap around in 32 bits; a negative running value always fails.
         {"65536*32768", Fails},
@@ -89,7 +89,7 @@ TEST(Points24Evaluator, FailureCauses) {
 
 std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 
-TEST(Points24Evaluator, LongTexts) {
+TEST(Points24Evaluator, OperatorsAreFoundOnlyWithinTheirSearchLimits) {
     ExpectEvaluates({
         // Additions and subtractions are found only before position 200.
         {Blanks(197) + "1+2", 3},
@@ -107,7 +107,7 @@ TEST(Points24Evaluator, LongTexts) {
     });
 }
 
-TEST(Points24Evaluator, OperatorPositions) {
+TEST(Points24Evaluator, OperatorSearchGivesOneBasedPositionsAndAStandInForNone) {
     struct Case {
         std::string text;
         int last;
@@ -156,7 +156,7 @@ TEST(Points24Evaluator, SubTextIsClamped) {
     }
 }
 
-TEST(Points24Evaluator, StrictToInt) {
+TEST(Points24Evaluator, NumbersAreDigitsAfterLeadingBlanksThatFitIn32Bits) {
     const std::vector<std::pair<std::string, std::optional<std::int32_t>>> cases = {
         {"0", 0},
         {"007", 7},
@@ -185,7 +185,7 @@ TEST(Points24Evaluator, StrictToInt) {
     }
 }
 
-TEST(Points24Evaluator, PowerText) {
+TEST(Points24Evaluator, PowersAreWrittenWithFifteenDigitsAndExponentsFrom1E15) {
     struct Case {
         std::int32_t base;
         std::int32_t exponent;

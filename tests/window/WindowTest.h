@@ -32,6 +32,10 @@ void WhenModalShown(std::function<void(QWidget* modal)> action, int timeoutMs = 
 // Lets queued events (paints, deferred deletes) run.
 void ProcessEvents();
 
+// Shows the window and waits until it is active, so that real keys and clicks reach it,
+// then lets its first paint run. A window that never becomes active fails the test.
+void ShowActive(QWidget* window);
+
 // A pixel of the rendered widget.
 QRgb PixelAt(QWidget* widget, int x, int y);
 

@@ -1,4 +1,5 @@
 #include "LauncherFixture.h"
+#include "ShownForm.h"
 #include "WindowTest.h"
 
 #include "blocks/Unit2.h"
@@ -41,7 +42,7 @@ std::uint32_t ClockForType(std::int32_t type) {
     }
 }
 
-class BlocksWindow : public ::testing::Test {
+class BlocksWindow : public ShownForm<TForm2> {
   protected:
     void SetUp() override { Open(ClockForType(1)); }
     void TearDown() override {
@@ -60,11 +61,11 @@ class BlocksWindow : public ::testing::Test {
             commands.push_back(record);
             return false;
         });
-        form = std::make_unique<TForm2>(nullptr, [ms] { return ms; });
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ProcessEvents();
+        clockValue = ms;
+        ShownForm::Open();
+    }
+    std::unique_ptr<TForm2> Make() override {
+        return std::make_unique<TForm2>(nullptr, [ms = clockValue] { return ms; });
     }
 
     TBrickBoard& Board() { return form->Board(); }
@@ -92,8 +93,8 @@ class BlocksWindow : public ::testing::Test {
         return given;
     }
 
-    std::unique_ptr<TForm2> form;
     std::vector<platform::MediaRecord> commands;
+    std::uint32_t clockValue = 0;
 };
 
 TEST_F(BlocksWindow, FormIsAFixedDialogInTheMiddleOfTheScreen) {

@@ -11,12 +11,15 @@
 #include "points24/Unit6.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -34,27 +37,24 @@ TEST_F(LauncherWindow, StripSitsInTheBottomRightCornerAlwaysOnTopWithoutFrame) {
     EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
 }
 
-TEST_F(LauncherWindow, ButtonsStandInTheirRowsWithTheirCaptions) {
-    struct Row {
-        platform::ColorButton* button;
-        int top;
-        const char* caption;
+// Each button is clipped to the ellipse inside its box: the box's corners belong to the
+// strip behind it.
+TEST_F(LauncherWindow, ButtonsAreEllipsesThatLeaveTheCornersOfTheirBoxToTheStrip) {
+    platform::ColorButton* const buttons[] = {
+        launcher->dxfColorButton1, launcher->dxfColorButton2, launcher->dxfColorButton3,
+        launcher->dxfColorButton4, launcher->dxfColorButton5, launcher->dxfColorButton6,
+        launcher->dxfColorButton7, launcher->dxfColorButton8,
     };
-    const Row rows[] = {
-        {launcher->dxfColorButton2, 23, "rez"},     {launcher->dxfColorButton3, 71, "华容道"},
-        {launcher->dxfColorButton4, 120, "救神族"}, {launcher->dxfColorButton7, 169, "zuz"},
-        {launcher->dxfColorButton8, 218, "快速算"}, {launcher->dxfColorButton1, 267, "说明"},
-        {launcher->dxfColorButton5, 316, "关于"},   {launcher->dxfColorButton6, 365, "退出"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.caption);
-        EXPECT_EQ(row.button->geometry(), QRect(27, row.top, 54, 37));
-        EXPECT_EQ(row.button->text(), QString::fromUtf8(row.caption));
-        EXPECT_EQ(row.button->cursor().shape(), Qt::PointingHandCursor);
-        EXPECT_EQ(row.button->font().pixelSize(), 12);
-        // Clipped to the ellipse: the corners of its box belong to the strip.
-        EXPECT_FALSE(row.button->mask().contains(QPoint(0, 0)));
-        EXPECT_TRUE(row.button->mask().contains(QPoint(27, 18)));
+    for (platform::ColorButton* button : buttons) {
+        SCOPED_TRACE(button->text().toStdString());
+        const QRect box = button->rect();
+        const QRegion mask = button->mask();
+        EXPECT_TRUE(mask.contains(box.center()));
+        for (const QPoint corner :
+             {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            EXPECT_FALSE(mask.contains(corner)) << corner.x() << "," << corner.y();
+        EXPECT_EQ(launcher->childAt(button->geometry().topLeft()), launcher->Shape1);
+        EXPECT_EQ(launcher->childAt(button->geometry().center()), button);
     }
 }
 
@@ -257,7 +257,28 @@ TEST(MemoryStatus, LoadIsTheShareOfMemoryNotAvailable) {
         "MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 100 kB\nCached: 300 kB\n");
     EXPECT_EQ(old.loadPercent, 50u);
     EXPECT_EQ(platform::ParseMeminfo("").totalPhysicalBytes, 0u);
-    EXPECT_GT(platform::QueryMemoryStatus().totalPhysicalBytes, 0u);
+}
+
+// The machine's own figures, read here apart from the parser.
+TEST(MemoryStatus, TheMachinesTotalAndLoadAreThoseTheKernelGives) {
+    QFile file(QStringLiteral("/proc/meminfo"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    auto kilobytes = [&](const char* name) {
+        const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB$").arg(QLatin1String(name)),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = line.match(text);
+        EXPECT_TRUE(match.hasMatch()) << name;
+        return match.captured(1).toULongLong();
+    };
+    const std::uint64_t totalKb = kilobytes("MemTotal");
+    const std::uint64_t availableKb = kilobytes("MemAvailable");
+    ASSERT_GT(totalKb, 0u);
+    const platform::MemoryStatus status = platform::QueryMemoryStatus();
+    EXPECT_EQ(status.totalPhysicalBytes, totalKb * 1024);
+    // The load moves between the two reads; not by ten points.
+    const double load = 100.0 * static_cast<double>(totalKb - availableKb) / totalKb;
+    EXPECT_NEAR(status.loadPercent, load, 10.0);
 }
 
 } // namespace

@@ -363,13 +363,13 @@ void RunCommandTable() {
         EXPECT_EQ(SendMediaCommand(QString::fromLatin1(row.command)), row.result) << row.command;
 }
 
-TEST_F(MediaTest, CommandTableOnAnAudioDevice) {
+TEST_F(MediaTest, EveryCommandGivesItsResultCodeOnAnAudioDevice) {
     UseDriver("dummy");
     RunCommandTable();
     EXPECT_TRUE(MediaAudible());
 }
 
-TEST_F(MediaTest, CommandTableWhenTheRecorderHoldsPlaybackBack) {
+TEST_F(MediaTest, HeldBackCommandsGiveTheSameResultsAndReachTheRecorder) {
     UseDriver("dummy");
     letThrough = false;
     RunCommandTable();

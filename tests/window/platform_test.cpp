@@ -17,6 +17,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,11 +47,7 @@ class ShownForm : public ::testing::Test {
         form.SetClientSize(300, 200);
         form.SetColor(Qt::black);
     }
-    void Show() {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    void Show() { ShowActive(&form); }
     platform::Form form;
 };
 
@@ -287,19 +285,33 @@ TEST(Texts, QtsOwnTextsAreInChinese) {
 
 // --- timer ------------------------------------------------------------------------------
 
-TEST(Timer, ARequestBelowTheMinimumTicksAtTheMinimum) {
+// A request below the floor ticks at the floor, never faster. A tick never comes before
+// its time, so the time measured up to the last tick over the ticks counted is a figure a
+// busy machine can only raise: the lower limit holds under any load.
+TEST(Timer, ARequestBelowTheFloorNeverTicksFasterThanTheFloor) {
     platform::Timer timer(nullptr, 3);
-    int ticks = 0;
-    timer.OnTimer = [&] { ++ticks; };
+    // A running event loop takes each tick when it is due (a wait that sleeps between
+    // looks would hide ticks that come too fast).
+    QEventLoop loop;
+    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    std::vector<qint64> ticks; // nanoseconds since the timer started
+    timer.OnTimer = [&] {
+        ticks.push_back(clock.nsecsElapsed());
+        if (ticks.size() == 20)
+            loop.quit();
+    };
+    clock.start();
     timer.SetEnabled(true);
-    QTest::qWait(150);
+    loop.exec();
     timer.SetEnabled(false);
-    // 3 ms would give about 50 ticks; 15 ms at most 10, plus one for scheduling.
-    EXPECT_GE(ticks, 1);
-    EXPECT_LE(ticks, 12);
-    const int stopped = ticks;
+    ASSERT_GE(ticks.size(), 2u) << "the timer hardly ticked in 10 s";
+    const double msPerTick = static_cast<double>(ticks.back()) / 1e6 / ticks.size();
+    // Less one millisecond for the timers' whole-millisecond rounding.
+    EXPECT_GE(msPerTick, platform::Timer::MinimumInterval - 1) << ticks.size() << " ticks";
+    const std::size_t stopped = ticks.size();
     QTest::qWait(40);
-    EXPECT_EQ(ticks, stopped);
+    EXPECT_EQ(ticks.size(), stopped) << "a stopped timer ticks no more";
 }
 
 // --- pictures and paths -----------------------------------------------------------------
@@ -515,7 +527,7 @@ TEST(Screen, WindowsAreKeptWhollyOnTheScreen) {
     }
 }
 
-TEST(Cursors, TheTableTheApplicationCursorAndTheDisplayCount) {
+TEST(Cursors, ApplicationCursorComesFromTheTableAndEachHideNeedsItsShow) {
     namespace screen = platform::Screen;
     ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
     const QCursor mallet = screen::LoadCursorFile(QStringLiteral(":/Malet.cur"));
@@ -585,9 +597,8 @@ TEST(Menus, ChecksRadioGroupsEnabledStateAndShortcuts) {
     sound->Click();
     EXPECT_EQ(clicked.size(), 2u);
 
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ShowActive(&form);
+    ASSERT_FALSE(HasFatalFailure());
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(clicked.back(), "quit");
     // The client area lies below the menu bar and keeps the size asked for.

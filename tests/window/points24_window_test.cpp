@@ -1,3 +1,4 @@
+#include "ShownForm.h"
 #include "WindowTest.h"
 
 #include "points24/CardGame.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,20 +45,10 @@ QImage CardPicture(int value) {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-class Points24Window : public ::testing::Test {
+class Points24Window : public ShownForm<TForm6> {
   protected:
-    void SetUp() override {
-        Boxes().Clear();
-        form = std::make_unique<TForm6>(nullptr);
-        SetSecond(FixedSecond);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ProcessEvents();
-    }
-    void TearDown() override {
-        form.reset();
-        ProcessEvents();
+    void BeforeShow(TForm6& window) override {
+        window.Clock = [] { return FixedSecond; };
     }
 
     void SetSecond(std::int64_t second) {
@@ -69,8 +61,6 @@ class Points24Window : public ::testing::Test {
     std::array<platform::Image*, 4> Images() const {
         return {form->Image1, form->Image2, form->Image3, form->Image4};
     }
-
-    std::unique_ptr<TForm6> form;
 };
 
 TEST_F(Points24Window, FormIsAFixedNavyDialogInTheMiddleOfTheScreen) {
@@ -300,17 +290,27 @@ TEST_F(Points24Window, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-TEST_F(Points24Window, CtrlVDoesNotPaste) {
-    QApplication::clipboard()->setText(QStringLiteral("8*3"));
-    form->Edit1->setText(QStringLiteral("1"));
-    form->Edit1->end(false);
-    form->Edit1->paste();
-    if (form->Edit1->text() != QStringLiteral("18*3"))
-        GTEST_SKIP() << "no working clipboard here";
+// Ctrl+V types a control character, which the key filter discards: a paste by key lets
+// nothing in, forbidden characters least of all. Only the context menu's paste, which types
+// nothing, brings text in unfiltered; it shows that the clipboard held the text.
+TEST_F(Points24Window, PasteByKeyLetsNothingPastTheFilter) {
+    QApplication::clipboard()->setText(QStringLiteral("8*3x "));
     form->Edit1->setText(QStringLiteral("1"));
     form->Edit1->end(false);
     QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("1"));
+
+    const std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(pasteText))
+            paste = action;
+    }
+    ASSERT_TRUE(paste) << "the menu offers " << pasteText.toStdString();
+    ASSERT_TRUE(paste->isEnabled()) << "the clipboard holds text";
+    paste->trigger();
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("18*3x "));
 }
 
 TEST_F(Points24Window, EnterChecksWhateverTheModifiers) {
@@ -480,7 +480,7 @@ class BrokenPictures {
 TEST_F(Points24Window, UnreadablePictureStopsTheDealAtTheFirstCard) {
     for (const bool dealtBefore : {false, true}) {
         SCOPED_TRACE(dealtBefore ? "after a deal" : "first deal");
-        SetUp();
+        Open();
         StopRealTicks();
         points24::Cards before{0, 0, 0, 0};
         if (dealtBefore) {
@@ -527,7 +527,7 @@ TEST_F(Points24Window, ClosingAsksToBeFreed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        Open();
         c.close(form.get());
         EXPECT_FALSE(form->isVisible());
         EXPECT_TRUE(form->FreeRequested());

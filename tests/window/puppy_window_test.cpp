@@ -1,3 +1,5 @@
+#include "LauncherFixture.h"
+#include "ShownForm.h"
 #include "WindowTest.h"
 
 #include "launcher/Unit1.h"
@@ -42,16 +44,17 @@ bool AllBlack(const QImage& image) {
     return true;
 }
 
-class PuppyWindow : public ::testing::Test {
+class PuppyWindow : public ShownForm<TForm4> {
   protected:
     void SetUp() override {
-        Boxes().Clear();
         platform::SetMediaRecorder([this](const platform::MediaRecord& record) {
             sounds.push_back(record);
             return false;
         });
-        form = std::make_unique<TForm4>(nullptr);
-        form->Random = [this] {
+        ShownForm::SetUp();
+    }
+    void BeforeShow(TForm4& window) override {
+        window.Random = [this] {
             if (randoms.empty())
                 return NoSpawn;
             const std::int32_t value = randoms.front();
@@ -59,16 +62,11 @@ class PuppyWindow : public ::testing::Test {
             return value;
         };
         // Ticks come from the tests only.
-        form->Timer1->SetInterval(3'600'000);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ProcessEvents();
+        window.Timer1->SetInterval(3'600'000);
     }
     void TearDown() override {
-        form.reset();
+        ShownForm::TearDown();
         platform::SetMediaRecorder(nullptr);
-        ProcessEvents();
     }
 
     void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -92,7 +90,6 @@ class PuppyWindow : public ::testing::Test {
                 form->MissLabel->text(), form->ScoreLabel->text()};
     }
 
-    std::unique_ptr<TForm4> form;
     std::deque<std::int32_t> randoms;
     std::vector<platform::MediaRecord> sounds;
 };
@@ -523,12 +520,9 @@ TEST_F(PuppyWindow, CloseBoxSlidesTheWindowAwayAndAsksToBeFreed) {
 
 // The launcher's "zuz" button: the game opens modally over the hidden launcher with the
 // mallet, and when it closes the launcher is back with every window's own cursor.
-TEST(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndItsCursors) {
-    Boxes().Clear();
-    auto launcher = std::make_unique<Tmelvop>();
-    melvop = launcher.get();
-    launcher->show();
-    ProcessEvents();
+using PuppyFromLauncher = WithLauncher;
+
+TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndItsCursors) {
     bool opened = false, launcherHidden = false, mallet = false;
     WhenModalShown([&](QWidget* modal) {
         auto* game = qobject_cast<TForm4*>(modal);
@@ -551,8 +545,6 @@ TEST(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndIts
     EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(launcher->dxfColorButton7->cursor().shape(), Qt::PointingHandCursor);
-    launcher.reset();
-    ProcessEvents();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ShownForm.h"
 #include "WindowTest.h"
 
 #include "platform/Media.h"
@@ -48,7 +49,9 @@ QImage SpriteOver(const QImage& back, QPoint at, const QPixmap& sprite) {
     return expected;
 }
 
-class RescueWindow : public ::testing::Test {
+// Each test opens the window itself (the story box is answered at once), once it has set
+// up the answers it wants.
+class RescueWindow : public ShownForm<TForm5> {
   protected:
     void SetUp() override {
         Boxes().Clear();
@@ -59,24 +62,16 @@ class RescueWindow : public ::testing::Test {
         countBefore = platform::Screen::CursorDisplayCount();
     }
     void TearDown() override {
-        form.reset();
-        ProcessEvents();
+        ShownForm::TearDown();
         platform::SetMediaRecorder(nullptr);
         EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
     }
-
-    // Builds the window (the story box is answered at once) and lets it become active.
-    void Open() {
-        form = std::make_unique<TForm5>(nullptr);
-        askedInterval = form->Timer1->Interval();
-        timerAfterOpening = form->Timer1->Enabled();
+    void BeforeShow(TForm5& window) override {
+        askedInterval = window.Timer1->Interval();
+        timerAfterOpening = window.Timer1->Enabled();
         countAfterOpening = platform::Screen::CursorDisplayCount();
         // The test runs the ticks itself.
-        form->Timer1->SetInterval(3'600'000);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ProcessEvents();
+        window.Timer1->SetInterval(3'600'000);
     }
 
     void MoveMouse(int x, int y = 400) { QTest::mouseMove(form.get(), QPoint(x, y)); }
@@ -92,7 +87,6 @@ class RescueWindow : public ::testing::Test {
     QImage Shown() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     const QImage& Back() const { return form->BackCanvas->Image(); }
 
-    std::unique_ptr<TForm5> form;
     std::vector<platform::MediaRecord> sounds;
     int countBefore = 0;
     int countAfterOpening = 0;

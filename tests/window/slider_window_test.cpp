@@ -1,4 +1,5 @@
 #include "LauncherFixture.h"
+#include "ShownForm.h"
 #include "WindowTest.h"
 
 #include "launcher/Unit1.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -117,21 +119,10 @@ std::vector<Move> ShortestSolution() {
     return {};
 }
 
-class SliderWindow : public ::testing::Test {
+class SliderWindow : public ShownForm<TForm3> {
   protected:
-    void SetUp() override {
-        Boxes().Clear();
-        form = std::make_unique<TForm3>(nullptr);
-        // Real ticks would race the ones a test counts by calling Timer1Timer.
-        form->Timer1->SetInterval(3'600'000);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ProcessEvents();
-    }
-    void TearDown() override {
-        form.reset();
-        ProcessEvents();
-    }
+    // Real ticks would race the ones a test counts by calling Timer1Timer.
+    void BeforeShow(TForm3& window) override { window.Timer1->SetInterval(3'600'000); }
 
     // Real input through the window, so that Qt picks the receiver as it does for a user.
     QPoint InWindow(QWidget* control, QPoint local) const {
@@ -157,8 +148,6 @@ class SliderWindow : public ::testing::Test {
             EXPECT_EQ(form->Pieces[i]->pos(), QPoint(at.Left, at.Top)) << "piece " << i;
         }
     }
-
-    std::unique_ptr<TForm3> form;
 };
 
 TEST_F(SliderWindow, FormIsAFixedLimeFramedWindowInTheMiddleOfTheScreen) {
@@ -498,7 +487,7 @@ TEST_F(SliderWindow, ClosingAsksToBeFreed) {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->FreeRequested());
-    SetUp();
+    Open();
     form->close();
     EXPECT_TRUE(form->FreeRequested());
 }
@@ -598,25 +587,38 @@ TEST_F(SliderFromLauncher, UnreadablePictureShowsTheErrorAndTheLauncherStays) {
     EXPECT_FALSE(PuzzleExists());
 }
 
-// No picture in the current folder nor beside the program: this test runs in a copy of
-// the test program in a folder of its own, started by the one below.
-TEST_F(SliderFromLauncher, MissingPictureNamesTheFileAndTheLauncherStays) {
-    if (qEnvironmentVariable("MELVO_SLIDER_NO_PICTURES") != QStringLiteral("1"))
-        GTEST_SKIP() << "runs inside MissingPicturesRunsInAFolderWithoutThem";
-    ASSERT_FALSE(QFile::exists(QStringLiteral("DAT/21.bmp")));
-    ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + "/DAT/21.bmp"));
-    QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
-    ProcessEvents();
-    ASSERT_EQ(Boxes().boxes.size(), 1u);
-    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Cannot open file DAT/21.bmp"));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
-    EXPECT_TRUE(launcher->isVisible());
-    EXPECT_FALSE(PuzzleExists());
-}
+// No picture in the current folder nor beside the program. Only a copy of the test
+// program in a folder of its own has none beside it: that copy runs this test, which only
+// such a copy registers, started by the one below.
+class SliderInAFolderWithoutPictures : public SliderFromLauncher {
+  public:
+    static constexpr const char* Switch = "MELVO_SLIDER_NO_PICTURES";
 
-TEST(SliderMissingPictures, MissingPicturesRunsInAFolderWithoutThem) {
-    if (qEnvironmentVariable("MELVO_SLIDER_NO_PICTURES") == QStringLiteral("1"))
-        GTEST_SKIP();
+    void TestBody() override {
+        ASSERT_FALSE(QFile::exists(QStringLiteral("DAT/21.bmp")));
+        ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + "/DAT/21.bmp"));
+        QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+        ProcessEvents();
+        ASSERT_EQ(Boxes().boxes.size(), 1u);
+        EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Cannot open file DAT/21.bmp"));
+        EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+        EXPECT_TRUE(launcher->isVisible());
+        EXPECT_FALSE(PuzzleExists());
+    }
+};
+
+const bool registeredInTheCopy = [] {
+    const char* value = std::getenv(SliderInAFolderWithoutPictures::Switch);
+    if (value && std::string(value) == "1") {
+        ::testing::RegisterTest(
+            "SliderInAFolderWithoutPictures", "MissingPictureNamesTheFileAndTheLauncherStays",
+            nullptr, nullptr, __FILE__, __LINE__,
+            []() -> SliderFromLauncher* { return new SliderInAFolderWithoutPictures; });
+    }
+    return true;
+}();
+
+TEST(SliderWithoutPictures, MissingPictureNamesTheFileAndTheLauncherStays) {
     // Beside the test program, so that a hard link can be made.
     QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/slider-no-pictures-XXXXXX");
     ASSERT_TRUE(folder.isValid());
@@ -629,15 +631,17 @@ TEST(SliderMissingPictures, MissingPicturesRunsInAFolderWithoutThem) {
     QProcess child;
     child.setWorkingDirectory(folder.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("MELVO_SLIDER_NO_PICTURES"), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(SliderInAFolderWithoutPictures::Switch),
+                       QStringLiteral("1"));
     environment.remove(QStringLiteral("MELVO_SCREENSHOT_DIR"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(program, {QStringLiteral("--gtest_filter=SliderFromLauncher.MissingPicture*")});
+    child.start(program, {QStringLiteral("--gtest_filter=SliderInAFolderWithoutPictures.*")});
     ASSERT_TRUE(child.waitForFinished(60'000)) << "the child did not end";
     const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test")) &&
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test.")) &&
                 !output.contains(QStringLiteral("SKIPPED")))
         << output.toStdString();
 }
