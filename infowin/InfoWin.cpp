@@ -119,7 +119,7 @@ using infowin::Margin;
 
 TOrvaneCG::TOrvaneCG(const QStringList& parameters, const QString& settingsPath,
                      const QString& userCopyFolder)
-    : parameters_(parameters), settingsPath_(settingsPath), userCopyFolder_(userCopyFolder) {
+    : parameters_(parameters), settings_(settingsPath, userCopyFolder) {
     SetBorderStyle(platform::BorderStyle::None);
     SetStayOnTop(true);
     SetClientSize(562 + 2 * Margin, 386 + 2 * Margin);
@@ -367,7 +367,7 @@ void TOrvaneCG::BuildPublicServicePage() {
 }
 
 void TOrvaneCG::FormCreate() {
-    const platform::Profile settings(settingsPath_, userCopyFolder_);
+    const platform::Profile& settings = settings_;
     const QString mode = parameters_.value(0).toLower();
     auto* app = platform::Application::Instance();
     const QString appTitle = app ? app->Title() : infowin::DefaultTitle();
@@ -435,11 +435,10 @@ void TOrvaneCG::FormCreate() {
 }
 
 void TOrvaneCG::CheckBox1Click() {
-    platform::Profile settings(settingsPath_, userCopyFolder_);
     if (CheckBox1->isChecked())
-        settings.WriteString(QStringLiteral("SET"), QStringLiteral("ShowGG"), QStringLiteral("1"));
+        settings_.WriteString(QStringLiteral("SET"), QStringLiteral("ShowGG"), QStringLiteral("1"));
     else
-        settings.DeleteKey(QStringLiteral("SET"), QStringLiteral("ShowGG"));
+        settings_.DeleteKey(QStringLiteral("SET"), QStringLiteral("ShowGG"));
 }
 
 void TOrvaneCG::Label3Click() { platform::OpenWebAddress(infowin::StudioWebAddress()); }
