@@ -248,7 +248,7 @@ void TOrvaneCG::BuildContactPage() {
     };
     Edit1 = edit({95, 61, 86, 21}, QStringLiteral("20036606"));
     Edit2 = edit({95, 88, 86, 21}, QStringLiteral("81622003"));
-    Edit3 = edit({301, 61, 150, 21}, QStringLiteral("support@orvane.example.com"));
+    Edit3 = edit({301, 61, 150, 21}, QStringLiteral("bug@orvane.example.com"));
     Edit4 = edit({301, 88, 150, 21}, QStringLiteral("orvane2003@example.com"));
 
     platform::LabelStyle link(infowin::Song(), Qt::blue);

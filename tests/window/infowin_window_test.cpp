@@ -333,6 +333,21 @@ TEST_F(InfoWindow, UnwritableSettingsReportTheFailure) {
     EXPECT_TRUE(window->CheckBox1->isChecked()) << "the box stays ticked";
 }
 
+TEST_F(InfoWindow, ContactNumbersAndAddressesShowWhole) {
+    Open({});
+    window->PageMain->SetActivePageIndex(1);
+    ProcessEvents();
+    for (platform::Edit* edit : {window->Edit1, window->Edit2, window->Edit3, window->Edit4}) {
+        SCOPED_TRACE(edit->text().toStdString());
+        EXPECT_FALSE(edit->text().isEmpty());
+        // A line edit keeps 2 pixels free at each side of its text.
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 4, edit->width());
+    }
+    EXPECT_TRUE(window->Edit3->text().contains(QLatin1Char('@')));
+    EXPECT_TRUE(window->Edit4->text().contains(QLatin1Char('@')));
+    SaveShot(window.get(), "infowin-contact");
+}
+
 TEST_F(InfoWindow, LinkLabelHighlightsAndOpensTheWebAddress) {
     Open({});
     QStringList opened;
