@@ -116,15 +116,27 @@ void CheckOnlyKeyLinesRemoved(std::string_view before, std::string_view after) {
             ++k;
             continue;
         }
-        if (open && k + 1 == kept.size() && line.starts_with(kept[k]) &&
-            IsLineBreak(line.substr(kept[k].size()))) {
-            ++k;
-            continue;
-        }
         bool onlyKeysAfter = true;
         for (std::size_t j = i + 1; j < old.size(); ++j)
             onlyKeysAfter = onlyKeysAfter && IsKeyLine(old[j]);
-        Require(IsKeyLine(line) || (IsHeaderLine(line) && onlyKeysAfter),
+        if (k + 1 == kept.size() && line.starts_with(kept[k])) {
+            const std::string_view rest = line.substr(kept[k].size());
+            // The last line lost its break, or the byte-order mark is all that stays of the
+            // line of a bare header at the end.
+            if ((open && IsLineBreak(rest)) ||
+                (kept[k] == "\xEF\xBB\xBF" && IsHeaderLine(rest) && onlyKeysAfter)) {
+                ++k;
+                continue;
+            }
+        }
+        // An empty last line is all line break (before the lines that went).
+        bool onlyHeaderAndKeysAfter = true;
+        for (std::size_t j = i + 1; j < old.size(); ++j)
+            onlyHeaderAndKeysAfter = onlyHeaderAndKeysAfter &&
+                                     (IsKeyLine(old[j]) || (j == i + 1 && IsHeaderLine(old[j])));
+        const bool strippedBreak =
+            open && k == kept.size() && IsLineBreak(line) && onlyHeaderAndKeysAfter;
+        Require(IsKeyLine(line) || strippedBreak || (IsHeaderLine(line) && onlyKeysAfter),
                 "a deletion removes only lines of the key and a bare header at the end");
     }
     Require(k == kept.size(), "a deletion only removes");
