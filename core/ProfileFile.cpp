@@ -63,15 +63,28 @@ std::string_view Truncate(std::string_view value, ProfileEncoding encoding) {
     return value.substr(0, cut);
 }
 
-bool ValidUtf8(std::string_view bytes, bool& nonAscii) {
-    nonAscii = false;
+// Code points of three-byte sequences that Chinese text is made of: CJK punctuation,
+// ideographs (extension A, unified, compatibility) and full-width forms.
+bool IsChineseCodePoint(std::uint32_t code) {
+    return (code >= 0x3000 && code <= 0x303F) || (code >= 0x3400 && code <= 0x4DBF) ||
+           (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+struct Utf8Reading {
+    bool valid = true;
+    std::size_t chinese = 0; // three-byte sequences of Chinese code points
+    std::size_t other = 0;   // two- and four-byte sequences
+};
+
+Utf8Reading ReadAsUtf8(std::string_view bytes) {
+    Utf8Reading reading;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) {
             ++i;
             continue;
         }
-        nonAscii = true;
         std::size_t length = 0;
         std::uint32_t code = 0;
         if (c >= 0xC2 && c <= 0xDF) {
@@ -84,22 +97,33 @@ bool ValidUtf8(std::string_view bytes, bool& nonAscii) {
             length = 4;
             code = c & 0x07;
         } else {
-            return false;
+            reading.valid = false;
+            return reading;
         }
-        if (i + length > bytes.size())
-            return false;
+        if (i + length > bytes.size()) {
+            reading.valid = false;
+            return reading;
+        }
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
+            if ((next & 0xC0) != 0x80) {
+                reading.valid = false;
+                return reading;
+            }
             code = (code << 6) | (next & 0x3F);
         }
         const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
+        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            reading.valid = false;
+            return reading;
+        }
+        if (length == 3 && IsChineseCodePoint(code))
+            ++reading.chinese;
+        else if (length != 3)
+            ++reading.other;
         i += length;
     }
-    return true;
+    return reading;
 }
 
 std::optional<std::uint64_t> Digits(std::string_view text, unsigned base, std::uint64_t limit) {
@@ -137,8 +161,11 @@ void Refuse(std::string_view text, bool isKey) {
 ProfileEncoding DetectProfileEncoding(std::string_view bytes) {
     if (bytes.starts_with(Bom))
         return ProfileEncoding::Utf8;
-    bool nonAscii = false;
-    return ValidUtf8(bytes, nonAscii) && nonAscii ? ProfileEncoding::Utf8 : ProfileEncoding::Gbk;
+    // Pairs of code page 936 bytes are often valid UTF-8 too, but then as two-byte sequences
+    // (Latin, Greek, Cyrillic ...), or as three-byte ones only where rarer characters meet.
+    const Utf8Reading reading = ReadAsUtf8(bytes);
+    return reading.valid && reading.chinese > reading.other ? ProfileEncoding::Utf8
+                                                            : ProfileEncoding::Gbk;
 }
 
 std::optional<int> ParseProfileInteger(std::string_view text) {
@@ -267,9 +294,10 @@ void ProfileFile::Write(std::string_view section, std::string_view key, std::str
         Parse();
         return;
     }
+    // A file without a final line break stays without one.
     const bool open = !bytes_.empty() && bytes_.back() != '\n' && bytes_ != Bom;
     bytes_ += (open ? lineBreak : std::string()) + "[" + std::string(Trim(section)) + "]" +
-              lineBreak + lineText + lineBreak;
+              lineBreak + lineText + (open ? std::string() : lineBreak);
     Parse();
 }
 
@@ -278,6 +306,8 @@ bool ProfileFile::Delete(std::string_view section, std::string_view key) {
     if (!found)
         return false;
     const std::string name = Lower(Trim(key));
+    const std::string lineBreak = LineBreak();
+    const bool open = !bytes_.empty() && bytes_.back() != '\n';
     bool deleted = false;
     // From the back, so that the offsets of the lines before stay valid.
     for (auto entry = found->entries.rbegin(); entry != found->entries.rend(); ++entry) {
@@ -287,9 +317,17 @@ bool ProfileFile::Delete(std::string_view section, std::string_view key) {
         bytes_.erase(line.begin, line.next - line.begin);
         deleted = true;
     }
-    if (deleted)
-        Parse();
-    return deleted;
+    if (!deleted)
+        return false;
+    Parse();
+    // Undoes what a write adds with the key: a section left with nothing but its header at
+    // the end of the file goes too, and a file that ended without a line break still does.
+    if (const Section* left = Find(section); left && left->header + 1 == lines_.size())
+        bytes_.erase(lines_[left->header].begin);
+    if (open && bytes_.ends_with(lineBreak))
+        bytes_.erase(bytes_.size() - lineBreak.size());
+    Parse();
+    return true;
 }
 
 } // namespace core

@@ -18,8 +18,10 @@ enum class ProfileEncoding { Gbk, Utf8 };
 // At most this many bytes of a value count.
 inline constexpr std::size_t ProfileValueMax = 2047;
 
-// UTF-8 when the bytes start with its byte-order mark, or hold non-ASCII text that is valid
-// UTF-8 throughout; code page 936 otherwise.
+// Code page 936 is the format; UTF-8 only where the bytes cannot be a code page 936 file: they
+// start with its byte-order mark, or they are valid UTF-8 throughout and hold more
+// three-byte sequences of Chinese characters (CJK ideographs, CJK punctuation, full-width
+// forms) than two- and four-byte sequences.
 ProfileEncoding DetectProfileEncoding(std::string_view bytes);
 
 // An integer as the profile functions read it: decimal with an optional sign, or hexadecimal
@@ -40,7 +42,10 @@ class ProfileFile {
     // line stays as it was. Names and values holding line breaks, or a key holding "=" or
     // starting with "[" or ";", are refused with std::invalid_argument.
     void Write(std::string_view section, std::string_view key, std::string_view value);
-    // Removes every line of the key from the section; true when one was there.
+    // Removes every line of the key from the section; true when one was there. A section
+    // that this leaves empty at the end of the file goes with it, and a file that ended
+    // without a line break keeps ending so: a deletion after a write that added the key
+    // gives the bytes back as they were, unless the file ended in that section's bare header.
     bool Delete(std::string_view section, std::string_view key);
 
   private:

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes as a settings file to the profile reader and to a write and a
 // deletion of the one key the program stores, and checks what must hold for every file:
-// the key reads back as written, other values stay as they were, and every byte outside
-// the changed line is kept.
+// the key reads back as written, other values stay as they were, every byte outside the
+// changed line is kept, and deleting the key a write added gives the file back.
 
 #include "core/ProfileFile.h"
 
@@ -94,18 +94,68 @@ bool IsKeyLine(std::string_view line) {
     return key == "showgg";
 }
 
-// The deletion left every line as it was, apart from whole lines of the key it removed.
+bool IsHeaderLine(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    return line.starts_with('[');
+}
+
+bool IsLineBreak(std::string_view text) { return text == "\n" || text == "\r\n"; }
+
+// The deletion left every line as it was, apart from whole lines of the key it removed, a
+// section header it left with nothing after it at the end of the file, and the line break
+// of the last line when the file ended without one.
 void CheckOnlyKeyLinesRemoved(std::string_view before, std::string_view after) {
     const auto old = Lines(before);
     const auto kept = Lines(after);
+    const bool open = !before.empty() && before.back() != '\n';
     std::size_t k = 0;
-    for (std::string_view line : old) {
-        if (k < kept.size() && kept[k] == line)
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const std::string_view line = old[i];
+        if (k < kept.size() && kept[k] == line) {
             ++k;
-        else
-            Require(IsKeyLine(line), "a deletion removes only lines of the key");
+            continue;
+        }
+        bool onlyKeysAfter = true;
+        for (std::size_t j = i + 1; j < old.size(); ++j)
+            onlyKeysAfter = onlyKeysAfter && IsKeyLine(old[j]);
+        if (k + 1 == kept.size() && line.starts_with(kept[k])) {
+            const std::string_view rest = line.substr(kept[k].size());
+            // The last line lost its break, or the byte-order mark is all that stays of the
+            // line of a bare header at the end.
+            if ((open && IsLineBreak(rest)) ||
+                (kept[k] == "\xEF\xBB\xBF" && IsHeaderLine(rest) && onlyKeysAfter)) {
+                ++k;
+                continue;
+            }
+        }
+        // An empty last line is all line break (before the lines that went).
+        bool onlyHeaderAndKeysAfter = true;
+        for (std::size_t j = i + 1; j < old.size(); ++j)
+            onlyHeaderAndKeysAfter = onlyHeaderAndKeysAfter &&
+                                     (IsKeyLine(old[j]) || (j == i + 1 && IsHeaderLine(old[j])));
+        const bool strippedBreak =
+            open && k == kept.size() && IsLineBreak(line) && onlyHeaderAndKeysAfter;
+        Require(IsKeyLine(line) || strippedBreak || (IsHeaderLine(line) && onlyKeysAfter),
+                "a deletion removes only lines of the key and a bare header at the end");
     }
     Require(k == kept.size(), "a deletion only removes");
+}
+
+// A deletion after a write that added the key gives back the file as it was, or without the
+// bare header of the section at its end (that header cannot be told from one the write added).
+void CheckGivenBack(std::string_view original, std::string_view back) {
+    if (back == original)
+        return;
+    Require(original.starts_with(back), "a deletion after a write gives the file back");
+    std::string_view rest = original.substr(back.size());
+    if (rest.starts_with("\r\n"))
+        rest.remove_prefix(2);
+    else if (rest.starts_with('\n'))
+        rest.remove_prefix(1);
+    const std::size_t feed = rest.find('\n');
+    Require(IsHeaderLine(rest) && (feed == std::string_view::npos || feed + 1 == rest.size()),
+            "only a bare header at the end goes with the key");
 }
 
 } // namespace
@@ -137,6 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a deleted key is gone from the file");
     CheckOtherValuesKept(original, deleted);
     CheckOnlyKeyLinesRemoved(written.Bytes(), deleted.Bytes());
+    if (!original.Read("SET", "ShowGG"))
+        CheckGivenBack(bytes, deleted.Bytes());
 
     core::ProfileFile twice = deleted;
     Require(!twice.Delete("SET", "ShowGG") && twice.Bytes() == deleted.Bytes(),

@@ -119,7 +119,7 @@ using infowin::Margin;
 
 TOrvaneCG::TOrvaneCG(const QStringList& parameters, const QString& settingsPath,
                      const QString& userCopyFolder)
-    : parameters_(parameters), settingsPath_(settingsPath), userCopyFolder_(userCopyFolder) {
+    : parameters_(parameters), settings_(settingsPath, userCopyFolder) {
     SetBorderStyle(platform::BorderStyle::None);
     SetStayOnTop(true);
     SetClientSize(562 + 2 * Margin, 386 + 2 * Margin);
@@ -248,7 +248,7 @@ void TOrvaneCG::BuildContactPage() {
     };
     Edit1 = edit({95, 61, 86, 21}, QStringLiteral("20036606"));
     Edit2 = edit({95, 88, 86, 21}, QStringLiteral("81622003"));
-    Edit3 = edit({301, 61, 150, 21}, QStringLiteral("support@orvane.example.com"));
+    Edit3 = edit({301, 61, 150, 21}, QStringLiteral("bug@orvane.example.com"));
     Edit4 = edit({301, 88, 150, 21}, QStringLiteral("orvane2003@example.com"));
 
     platform::LabelStyle link(infowin::Song(), Qt::blue);
@@ -367,7 +367,7 @@ void TOrvaneCG::BuildPublicServicePage() {
 }
 
 void TOrvaneCG::FormCreate() {
-    const platform::Profile settings(settingsPath_, userCopyFolder_);
+    const platform::Profile& settings = settings_;
     const QString mode = parameters_.value(0).toLower();
     auto* app = platform::Application::Instance();
     const QString appTitle = app ? app->Title() : infowin::DefaultTitle();
@@ -435,11 +435,10 @@ void TOrvaneCG::FormCreate() {
 }
 
 void TOrvaneCG::CheckBox1Click() {
-    platform::Profile settings(settingsPath_, userCopyFolder_);
     if (CheckBox1->isChecked())
-        settings.WriteString(QStringLiteral("SET"), QStringLiteral("ShowGG"), QStringLiteral("1"));
+        settings_.WriteString(QStringLiteral("SET"), QStringLiteral("ShowGG"), QStringLiteral("1"));
     else
-        settings.DeleteKey(QStringLiteral("SET"), QStringLiteral("ShowGG"));
+        settings_.DeleteKey(QStringLiteral("SET"), QStringLiteral("ShowGG"));
 }
 
 void TOrvaneCG::Label3Click() { platform::OpenWebAddress(infowin::StudioWebAddress()); }

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Panel.h"
+#include "platform/Profile.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -97,8 +98,8 @@ class TOrvaneCG : public platform::Form {
 
     // What the command line and the file system supply; the window keeps no other state.
     const QStringList parameters_;
-    const QString settingsPath_;
-    const QString userCopyFolder_;
+    // Open for the window's life, so that an untick after a tick gives the file back as it was.
+    platform::Profile settings_;
     QTreeWidgetItem* hotItem_ = nullptr;
 };
 

@@ -20,7 +20,8 @@ QString UserCopyFolder() {
 int RunOrvaneZizor(platform::Application& app) {
     try {
         const QStringList parameters = app.arguments().mid(1);
-        if (parameters.value(0).toLower() == QLatin1String("1")) {
+        const bool startedByCollection = parameters.value(0).toLower() == QLatin1String("1");
+        if (startedByCollection) {
             const platform::Profile settings(SettingsPath(), UserCopyFolder());
             if (settings.ReadBool(QStringLiteral("SET"), QStringLiteral("ShowGG"), false))
                 return 1;
@@ -33,6 +34,10 @@ int RunOrvaneZizor(platform::Application& app) {
             TOrvaneCG window(parameters, SettingsPath(), UserCopyFolder());
             OrvaneCG = &window;
             window.SetMainForm(true);
+            // The collection starts it beside its launcher: shown, but the keyboard focus
+            // stays where the user has it.
+            if (startedByCollection)
+                window.setAttribute(Qt::WA_ShowWithoutActivating);
             window.show();
             app.exec();
             OrvaneCG = nullptr;

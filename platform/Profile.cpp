@@ -12,6 +12,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -51,10 +52,19 @@ std::string Encode(const QString& text, core::ProfileEncoding encoding) {
 
 std::string Ascii(const QString& name) { return name.toStdString(); }
 
-bool FolderWritable(const QString& path) {
+bool WritableInPlace(const QString& path) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     return folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable());
+}
+
+std::function<bool(const QString&)>& WritableTest() {
+    static std::function<bool(const QString&)> test;
+    return test;
+}
+
+bool Writable(const QString& path) {
+    return WritableTest() ? WritableTest()(path) : WritableInPlace(path);
 }
 
 } // namespace
@@ -91,12 +101,12 @@ bool Profile::ReadBool(const QString& section, const QString& key, bool fallback
 }
 
 QString Profile::WritePath() const {
-    if (readPath_ == userCopy_ || userCopy_.isEmpty() || FolderWritable(path_))
+    if (readPath_ == userCopy_ || userCopy_.isEmpty() || Writable(path_))
         return readPath_;
     return userCopy_;
 }
 
-template <class Change> void Profile::Update(Change change) {
+template <class Change> std::string Profile::Update(Change change) {
     const QString target = WritePath();
     // The file as it is now, not as it was read: someone may have edited it meanwhile.
     core::ProfileFile file(
@@ -116,12 +126,19 @@ template <class Change> void Profile::Update(Change change) {
     }
     readPath_ = target;
     file_ = std::move(file);
+    return before;
 }
 
 void Profile::WriteString(const QString& section, const QString& key, const QString& value) {
-    Update([&](core::ProfileFile& file) {
+    added_.reset();
+    const QString readBefore = readPath_;
+    const bool created = !QFileInfo::exists(WritePath());
+    std::string before = Update([&](core::ProfileFile& file) {
         file.Write(Ascii(section), Ascii(key), Encode(value, file.Encoding()));
     });
+    if (!core::ProfileFile(before).Read(Ascii(section), Ascii(key)))
+        added_ = AddedKey{readPath_, readBefore,        section,      key,
+                          created,   std::move(before), file_.Bytes()};
 }
 
 void Profile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -133,7 +150,27 @@ void Profile::WriteBool(const QString& section, const QString& key, bool value) 
 }
 
 void Profile::DeleteKey(const QString& section, const QString& key) {
+    const auto same = [](const QString& a, const QString& b) {
+        return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    const std::optional<AddedKey> added = std::exchange(added_, std::nullopt);
+    if (added && same(added->section, section) && same(added->key, key) &&
+        added->path == WritePath() && ReadBytes(added->path) == added->after) {
+        if (!added->created) {
+            Update([&](core::ProfileFile& file) { file = core::ProfileFile(added->before); });
+            return;
+        }
+        if (QFile::remove(added->path)) {
+            readPath_ = added->readBefore;
+            file_ = core::ProfileFile(added->before);
+            return;
+        }
+    }
     Update([&](core::ProfileFile& file) { file.Delete(Ascii(section), Ascii(key)); });
+}
+
+void SetProfileWritableTest(std::function<bool(const QString& path)> test) {
+    WritableTest() = std::move(test);
 }
 
 QString ChangeFileExt(const QString& path, const QString& extension) {

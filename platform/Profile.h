@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace platform {
 
 // A settings file in the Windows profile (INI) format, in code page 936 or UTF-8 (found
@@ -12,6 +16,9 @@ namespace platform {
 // Where the folder of the file cannot be written (a program installed for every user), the
 // first write copies the file to the user's copy folder and changes the copy; reads prefer
 // that copy once it exists.
+//
+// Deleting the key that this object's last write added gives the file back byte for byte as
+// it was before that write, when nothing else changed it meanwhile.
 class Profile {
   public:
     // userCopyFolder: e.g. UserConfigFolder("melvogames"); empty for no copy.
@@ -35,14 +42,31 @@ class Profile {
     void DeleteKey(const QString& section, const QString& key);
 
   private:
-    template <class Change> void Update(Change change);
+    // Returns the bytes the change started from.
+    template <class Change> std::string Update(Change change);
     QString WritePath() const;
+
+    struct AddedKey {
+        QString path;       // the file written
+        QString readBefore; // where reads came from before
+        QString section;
+        QString key;
+        bool created;       // the write made the file
+        std::string before; // the bytes without the key
+        std::string after;  // the bytes the write left
+    };
 
     QString path_;
     QString userCopy_;
     QString readPath_;
     core::ProfileFile file_;
+    std::optional<AddedKey> added_;
 };
+
+// Whether the settings file at the path can be changed where it lies: its folder can be
+// written, and the file too when it exists. Tests put in their own answer (the file
+// system's says yes to anything for root); nullptr restores the file system's.
+void SetProfileWritableTest(std::function<bool(const QString& path)> test);
 
 // The path with its extension (if any) replaced, as "Orvane&Zizor" -> "Orvane&Zizor.dll".
 QString ChangeFileExt(const QString& path, const QString& extension);

@@ -20,8 +20,6 @@
 
 #include <memory>
 
-#include <unistd.h>
-
 namespace {
 
 QByteArray Gbk(const QString& text) {
@@ -51,6 +49,7 @@ class InfoWindow : public ::testing::Test {
     void TearDown() override {
         platform::Application::Instance()->SetTitle(QString());
         platform::SetWebAddressRecorder(nullptr);
+        platform::SetProfileWritableTest(nullptr);
     }
     void Settings(const QString& text) { WriteAll(settings, Gbk(text)); }
     void Open(const QStringList& parameters) {
@@ -204,6 +203,14 @@ TEST_F(InfoWindow, UtfEightFileReadsToo) {
     EXPECT_EQ(window->ListView1->topLevelItem(0)->text(1), QStringLiteral("北京"));
 }
 
+TEST_F(InfoWindow, CodePage936TextThatIsValidUtf8ReadsAsCodePage936) {
+    // "小写" and "系统" in code page 936 are also valid UTF-8: "Сд" and "ϵͳ".
+    WriteAll(settings, QByteArray("[SET]\r\nTit1=\xD0\xA1\xD0\xB4\r\nTab1=\xCF\xB5\xCD\xB3\r\n"));
+    Open({});
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("小写"));
+    EXPECT_EQ(window->PageMain->PageCaption(0), QStringLiteral("系统"));
+}
+
 TEST_F(InfoWindow, EmptyTitleGivesEmptyCaptionAndApplicationTitle) {
     Settings(QStringLiteral("[SET]\r\nTit=\r\n"));
     Open({});
@@ -254,20 +261,65 @@ TEST_F(InfoWindow, ModeTwoStoresAnyTrueValueAsOne) {
     EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nShowGG=1\r\n"));
 }
 
-TEST_F(InfoWindow, ReadOnlyProgramFolderWritesAUserCopy) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes anywhere";
+TEST_F(InfoWindow, TickThenUntickGivesTheFileBackByteForByte) {
+    const struct {
+        const char* name;
+        QByteArray file; // empty: no settings file
+    } cases[] = {
+        {"no file", {}},
+        {"empty", QByteArray("")},
+        {"no final line break", Gbk(QStringLiteral("[SET]\r\nTit=标题"))},
+        {"garbage", QByteArray("\xFF\xFE\x00\x81junk", 8)},
+        {"CRLF", Gbk(QStringLiteral("; 注释\r\n[SET]\r\nTit=t\r\n\r\n[ry]\r\nc=0\r\n"))},
+        {"LF, section in the middle", QByteArray("[Txt1]\ncon=0\n[SET]\nTit=t\n;x\n[ry]\nc=0\n")},
+        {"duplicate sections", QByteArray("[SET]\r\nTit=1\r\n[set]\r\nTit=2\r\n")},
+        {"bare section header at the end", QByteArray("[ry]\r\nc=0\r\n[SET]\r\n")},
+        {"bare section header without a line break", QByteArray("[SET]")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settings);
+        if (!c.file.isNull())
+            WriteAll(settings, c.file);
+        Open({"1"});
+        QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+        ASSERT_TRUE(ReadAll(settings).contains("ShowGG=1"));
+        QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+        EXPECT_EQ(ReadAll(settings), c.file);
+        EXPECT_EQ(QFileInfo::exists(settings), !c.file.isNull());
+    }
+    EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+TEST_F(InfoWindow, UntickAfterAnEditOfTheFileDeletesOnlyTheKey) {
     Settings(QStringLiteral("[SET]\r\nTit=t\r\n"));
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     Open({"1"});
     QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteAll(settings, ReadAll(settings) + "Tit1=new\r\n");
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\nTit1=new\r\n"));
+}
+
+TEST_F(InfoWindow, ReadOnlyProgramFolderWritesAUserCopy) {
+    Settings(QStringLiteral("[SET]\r\nTit=t\r\n"));
+    // The permission bits are what counts here, also for root, whom the file system lets
+    // write anywhere.
+    const QString programFolder = QFileInfo(settings).absolutePath();
+    platform::SetProfileWritableTest(
+        [&](const QString& path) { return QFileInfo(path).absolutePath() != programFolder; });
+    Open({"1"});
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
     EXPECT_TRUE(Boxes().boxes.empty());
     EXPECT_EQ(ReadAll(userFolder.filePath("Orvane&Zizor.dll")),
               QByteArray("[SET]\r\nTit=t\r\nShowGG=1\r\n"));
     EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\n"));
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::Files), QStringList{"Orvane&Zizor.dll"})
+        << "nothing written beside the program";
     Open({"2"});
     EXPECT_TRUE(window->CheckBox1->isChecked()) << "reads prefer the user's copy";
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(ReadAll(userFolder.filePath("Orvane&Zizor.dll")), QByteArray("[SET]\r\nTit=t\r\n"));
+    EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\n"));
 }
 
 TEST_F(InfoWindow, UnwritableSettingsReportTheFailure) {
@@ -279,6 +331,21 @@ TEST_F(InfoWindow, UnwritableSettingsReportTheFailure) {
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_TRUE(Boxes().boxes[0].text.startsWith(QStringLiteral("Unable to write to ")));
     EXPECT_TRUE(window->CheckBox1->isChecked()) << "the box stays ticked";
+}
+
+TEST_F(InfoWindow, ContactNumbersAndAddressesShowWhole) {
+    Open({});
+    window->PageMain->SetActivePageIndex(1);
+    ProcessEvents();
+    for (platform::Edit* edit : {window->Edit1, window->Edit2, window->Edit3, window->Edit4}) {
+        SCOPED_TRACE(edit->text().toStdString());
+        EXPECT_FALSE(edit->text().isEmpty());
+        // A line edit keeps 2 pixels free at each side of its text.
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 4, edit->width());
+    }
+    EXPECT_TRUE(window->Edit3->text().contains(QLatin1Char('@')));
+    EXPECT_TRUE(window->Edit4->text().contains(QLatin1Char('@')));
+    SaveShot(window.get(), "infowin-contact");
 }
 
 TEST_F(InfoWindow, LinkLabelHighlightsAndOpensTheWebAddress) {
