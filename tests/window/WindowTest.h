@@ -26,7 +26,8 @@ struct MessageBoxLog {
 MessageBoxLog& Boxes();
 
 // Runs the action as soon as a modal window is up, e.g. to look at it and close it.
-// Gives up (leaving the window open) after the timeout, which the test then reports.
+// Reports a failure when none comes within the timeout; a modal window that comes later,
+// or that the action leaves open for long, is closed, so that no test waits for ever.
 void WhenModalShown(std::function<void(QWidget* modal)> action, int timeoutMs = 3000);
 
 // Lets queued events (paints, deferred deletes) run.

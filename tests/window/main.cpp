@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,16 @@ MessageBoxLog& Boxes() {
     return log;
 }
 
+// A modal window that a test leaves open holds the test's event loop for good: one that
+// comes after the test gave up on it, or is still open this long after its action, is
+// closed, and the test fails.
+constexpr int LeftOpenMs = 20000;
+
+void CloseLeftOpen(QWidget* modal, const char* why) {
+    ADD_FAILURE() << why << ": " << modal->windowTitle().toStdString();
+    modal->close();
+}
+
 void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs) {
     auto* poll = new QTimer;
     auto waited = std::make_shared<int>(0);
@@ -27,11 +38,23 @@ void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs) {
         if (modal && modal->isVisible()) {
             poll->stop();
             poll->deleteLater();
+            if (*waited > timeoutMs) {
+                CloseLeftOpen(modal, "a modal window came after the test gave up on it");
+                return;
+            }
+            const QPointer<QWidget> shown = modal;
             action(modal);
-        } else if (*waited > timeoutMs) {
+            if (shown && shown->isVisible()) {
+                QTimer::singleShot(LeftOpenMs, [shown] {
+                    if (shown && shown->isVisible())
+                        CloseLeftOpen(shown, "a modal window was left open");
+                });
+            }
+        } else if (*waited > timeoutMs && *waited - 10 <= timeoutMs) {
+            ADD_FAILURE() << "no modal window appeared";
+        } else if (*waited > timeoutMs + LeftOpenMs) {
             poll->stop();
             poll->deleteLater();
-            ADD_FAILURE() << "no modal window appeared";
         }
     });
     poll->start(10);
