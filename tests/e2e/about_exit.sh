@@ -7,27 +7,23 @@ start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
-click_launcher_button 316
-about=$(wait_window '关于Zirel')
+about=$(open_game 316 '关于Zirel' '257 377')
 wait_no_window "$LAUNCHER_TITLE" 5
 read -r x y w h < <(geometry "$about")
-[ "$w $h" = "257 377" ] || fail "about window is $w x $h"
-sleep 0.5
 shot about
 
 # Dragged by its title panel with the left button; the right button does not move it.
-drag() { # button
+drag() { # button dx dy
     xdotool mousemove --sync $((x + 60)) $((y + 20)) mousedown "$1"
-    xdotool mousemove --sync $((x + 90)) $((y + 40))
-    xdotool mousemove --sync $((x + 120)) $((y + 60)) mouseup "$1"
-    sleep 0.5
+    xdotool mousemove --sync $((x + 60 + $2 / 2)) $((y + 20 + $3 / 2))
+    xdotool mousemove --sync $((x + 60 + $2)) $((y + 20 + $3)) mouseup "$1"
 }
-drag 3
-[ "$(geometry "$about")" = "$x $y 257 377" ] || fail "a right-button drag moved it"
-drag 1
-read -r nx ny _ _ < <(geometry "$about")
-[ "$nx $ny" = "$((x + 60)) $((y + 40))" ] || fail "dragged from $x,$y to $nx,$ny"
-x=$nx y=$ny
+# Had the right drag moved the window, the left drag would start above it and miss it.
+drag 3 60 40
+drag 1 -50 30
+wait_until 5 "geometry_is $about '$((x - 50)) $((y + 30)) 257 377'" ||
+    fail "a right drag by 60,40 and a left one by -50,30 took it from $x,$y to $(geometry "$about")"
+x=$((x - 50)) y=$((y + 30))
 click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
 wait_no_window '关于Zirel' 5
 wait_window "$LAUNCHER_TITLE" 5 >/dev/null
