@@ -164,12 +164,18 @@ WATCHDOG=$!
 # wait_until SECONDS COMMAND: polls the shell command every 50 ms, and once more when the
 # time is up (on a loaded machine a poll can take long).
 wait_until() {
-    local deadline=$((${EPOCHREALTIME/[.,]/} + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000 }')))
+    local deadline
+    deadline=$(deadline_after "$1")
     while :; do
         if (eval "$2") >/dev/null 2>&1; then return 0; fi
         [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ] || return 1
         sleep 0.05
     done
+}
+
+# The clock (microseconds, as ${EPOCHREALTIME/./}) SECONDS from now.
+deadline_after() {
+    awk -v now="${EPOCHREALTIME/[.,]/}" -v s="$1" 'BEGIN { printf "%.0f\n", now + s * 1000000 }'
 }
 
 # The id of the owner of an X selection (as the tray's _NET_SYSTEM_TRAY_S0), 0 for none.
@@ -317,7 +323,8 @@ visible_window() {
 
 # wait_window TITLE [SECONDS]: waits for a visible window with this title and prints its id.
 wait_window() {
-    local deadline=$((${EPOCHREALTIME/[.,]/} + ${2:-10} * 1000000)) window
+    local deadline window
+    deadline=$(deadline_after "${2:-10}")
     while :; do
         window=$(visible_window "$1")
         if [ -n "$window" ]; then
