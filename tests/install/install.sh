@@ -5,6 +5,8 @@
 # Usage: install.sh <build folder> <screenshot folder>
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
+# Packaging and lintian take long: the test's own limit stays under ctest's.
+E2E_TIME_LIMIT=280
 source "$root/tests/e2e/lib.sh" "$build/bin" "$2"
 APP_ID=com.example.orvane.melvogames
 
