@@ -127,7 +127,7 @@ watchdog() {
 }
 
 cleanup() {
-    local status=$? pid log left=()
+    local status=$? pid log left=() ended=()
     trap - ERR TERM
     set +e
     kill "$WATCHDOG" 2>/dev/null
@@ -139,9 +139,13 @@ cleanup() {
             tail -n 40 "$WORK/$log" >&2
         done
     fi
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-    wait_until 5 'all_ended "${PIDS[@]}"' ||
-        echo "FAIL [$TEST_NAME]: still alive 5 s after SIGTERM: ${PIDS[*]}" >&2
+    # Only ids still below the script: an id that ended early may name another's process now.
+    mapfile -t left < <(descendants)
+    for pid in "${PIDS[@]}"; do
+        [[ " ${left[*]} " == *" $pid "* ]] && kill "$pid" 2>/dev/null && ended+=("$pid")
+    done
+    wait_until 5 'all_ended "${ended[@]}"' ||
+        echo "note [$TEST_NAME]: still alive 5 s after SIGTERM: ${ended[*]}" >&2
     # What the programs started themselves ends with them, or fails the test.
     wait_until 3 '[ -z "$(descendants)" ]'
     mapfile -t left < <(descendants)
