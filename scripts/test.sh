@@ -11,8 +11,10 @@ stage() {
     [ -z "${stage_name:-}" ] || timings+=("$(printf '%5d s  %s' $((SECONDS - stage_started)) "$stage_name")")
     stage_name=$1
     stage_started=$SECONDS
-    [ -z "$1" ] || echo "== $1"
+    [ -z "$1" ] || echo "== $1 ($(date +%T))"
 }
+# The times so far, also when a stage fails.
+trap 'status=$?; stage ""; printf "%s\n" "${timings[@]}"; exit $status' EXIT
 
 stage "dependencies"
 bash "$root/scripts/deps.sh" test
@@ -43,6 +45,4 @@ stage "sanitizer test"
 stage "fuzzing"
 FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash "$root/scripts/fuzz.sh" "$root/build-fuzz"
 
-stage ""
-printf '%s\n' "${timings[@]}"
 echo "== all tests passed"
