@@ -9,7 +9,7 @@ run_packages=(cmake g++ pkg-config qt6-base-dev libxcb1-dev libsdl2-mixer-dev
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick openbox tint2
     dbus-daemon libglib2.0-bin at-spi2-core
     clang clang-format libclang-rt-14-dev
-    desktop-file-utils appstream lintian dpkg-dev file sox)
+    desktop-file-utils appstream lintian dpkg-dev file sox python3)
 
 packages=("${run_packages[@]}")
 [ "${1:-run}" = test ] && packages+=("${test_packages[@]}")

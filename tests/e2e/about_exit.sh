@@ -7,27 +7,33 @@ start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
-click_launcher_button 316
-about=$(wait_window '关于Zirel')
+about=$(open_game 316 '关于Zirel' '257 377')
 wait_no_window "$LAUNCHER_TITLE" 5
 read -r x y w h < <(geometry "$about")
-[ "$w $h" = "257 377" ] || fail "about window is $w x $h"
-sleep 0.5
 shot about
 
-# Dragged by its title panel with the left button; the right button does not move it.
-drag() { # button
-    xdotool mousemove --sync $((x + 60)) $((y + 20)) mousedown "$1"
+# Dragged by its title panel with the left button; the right button does not move it. The
+# window manager moves the window once the program asks it to: the pointer goes on when the
+# window has followed (a hand is slower than the test).
+right_drag() {
+    xdotool mousemove --sync $((x + 60)) $((y + 20)) mousedown 3
     xdotool mousemove --sync $((x + 90)) $((y + 40))
-    xdotool mousemove --sync $((x + 120)) $((y + 60)) mouseup "$1"
-    sleep 0.5
+    xdotool mousemove --sync $((x + 120)) $((y + 60)) mouseup 3
 }
-drag 3
-[ "$(geometry "$about")" = "$x $y 257 377" ] || fail "a right-button drag moved it"
-drag 1
-read -r nx ny _ _ < <(geometry "$about")
-[ "$nx $ny" = "$((x + 60)) $((y + 40))" ] || fail "dragged from $x,$y to $nx,$ny"
-x=$nx y=$ny
+left_drag_follows() { # dx dy
+    local step
+    xdotool mousemove --sync $((x + 60)) $((y + 20)) mousedown 1
+    for step in 1 2; do
+        xdotool mousemove --sync $((x + 60 + $1 * step / 2)) $((y + 20 + $2 * step / 2))
+        wait_until 5 "geometry_is $about '$((x + $1 * step / 2)) $((y + $2 * step / 2)) 257 377'" ||
+            fail "dragged by $(($1 * step / 2)),$(($2 * step / 2)) from $x,$y, it is at $(geometry "$about")"
+    done
+    xdotool mouseup 1
+}
+# Had the right drag moved the window, the left one would start above it and miss it.
+right_drag
+left_drag_follows -50 30
+x=$((x - 50)) y=$((y + 30))
 click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
 wait_no_window '关于Zirel' 5
 wait_window "$LAUNCHER_TITLE" 5 >/dev/null

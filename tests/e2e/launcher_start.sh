@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 start_desktop
 start_melvogames
 strip=$(wait_window "$LAUNCHER_TITLE")
-wait_until 5 "[ \"\$(xwininfo -id $strip | awk '/Absolute upper-left X/ {print \$NF}')\" = 909 ]" || true
-[ "$(geometry "$strip")" = "909 321 115 419" ] || fail "strip at $(geometry "$strip")"
+wait_until 5 "geometry_is $strip '909 321 115 419'" || fail "strip at $(geometry "$strip")"
 xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "strip is listed in the task bar"
 xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "strip is not kept above"
 wait_until 5 tray_icon_window || fail "no tray icon"
@@ -16,14 +15,18 @@ xmessage -geometry 500x500+600+250 -title cover "a normal window" &
 PIDS+=($!)
 cover=$(wait_window cover)
 xdotool windowactivate --sync "$cover" windowraise "$cover" || true
-sleep 0.5
-stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep '^0x' || true)
-strip_hex=$(printf '0x%x' "$strip")
-cover_hex=$(printf '0x%x' "$cover")
-strip_at=$(echo "$stacking" | grep -n -i "^$strip_hex$" | cut -d: -f1)
-cover_at=$(echo "$stacking" | grep -n -i "^$cover_hex$" | cut -d: -f1)
-[ -n "$strip_at" ] && [ -n "$cover_at" ] || fail "windows not in the stacking list"
-[ "$strip_at" -gt "$cover_at" ] || fail "strip is below the raised window"
+# "strip cover": each window's place in the stacking order, bottom first (empty if absent).
+places() {
+    local stacking
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' || true)
+    echo "$(grep -n -i -x "$(printf '0x%x' "$strip")" <<<"$stacking" | cut -d: -f1)" \
+        "$(grep -n -i -x "$(printf '0x%x' "$cover")" <<<"$stacking" | cut -d: -f1)"
+}
+# The raised window is active (on top of the normal windows), and the strip stays above it.
+wait_until 5 '[ "$(xdotool getactivewindow)" = "$cover" ] && read -r s c < <(places) &&
+    [ -n "$s" ] && [ -n "$c" ] && [ "$s" -gt "$c" ]' ||
+    fail "the strip is not above the raised window: places (strip, cover) $(places)," \
+        "active $(xdotool getactivewindow 2>&1)"
 # On screen the hatch is visible where the normal window would cover it.
 shot strip
 greens=$(convert "$SHOTS/$TEST_NAME-strip.png" -crop 1x60+923+460 txt:- | grep -c '#26D934' || true)

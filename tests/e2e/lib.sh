@@ -1,7 +1,25 @@
 # Shared set-up for the end-to-end tests: a private X server (1024 x 768) with a window
 # manager and a task bar holding a tray, the program folder, and small helpers.
 # Each test script sources this file with: <program folder> <screenshot folder>.
-set -euo pipefail
+#
+# Every process a test starts stays below it: the script runs as a child subreaper, so what a
+# program starts detached (the companion, the D-Bus helpers) is handed to the script when its
+# parent ends. At the end the started processes (PIDS) are ended by id, and a process still
+# alive below the script fails the test, shown with its id and command line.
+if [ "${MELVO_E2E_REAPER:-}" != "$$" ]; then
+    mapfile -d '' -t command_line </proc/$$/cmdline
+    MELVO_E2E_REAPER=$$ exec python3 -c '
+import ctypes, os, sys
+PR_SET_CHILD_SUBREAPER = 36
+if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+    sys.exit("cannot become a child subreaper: " + os.strerror(ctypes.get_errno()))
+os.execvp(sys.argv[1], sys.argv[1:])' "${command_line[@]}"
+fi
+
+# A failing command stops the test, inside functions and command substitutions too, and the
+# ERR trap says which and where; `cmd || true`, `if cmd` and wait_until conditions stay quiet.
+set -eEuo pipefail
+shopt -s inherit_errexit
 
 BIN_DIR=$(cd "$1" && pwd)
 SHOTS=$2
@@ -20,41 +38,187 @@ export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$XDG_CONFIG_HOME/melvogames"
 printf '[SET]\r\nShowGG=1\r\n' >"$XDG_CONFIG_HOME/melvogames/Orvane&Zizor.dll"
 
+# The processes the test started, ended by id at its end; the logs in $WORK shown on failure.
 PIDS=()
+LOGS=(melvogames.log)
+
+# "file:line < file:line ...": where the function N levels up was called, innermost first.
+call_stack() {
+    local i stack="${BASH_SOURCE[$1 + 1]##*/}:${BASH_LINENO[$1]}"
+    for ((i = $1 + 1; i < ${#FUNCNAME[@]} - 1; i++)); do
+        stack+=" < ${BASH_SOURCE[i + 1]##*/}:${BASH_LINENO[i]}"
+    done
+    echo "$stack"
+}
+
+on_error() { # status line command
+    local where="${BASH_SOURCE[1]##*/}:$2" i
+    for ((i = 1; i < ${#FUNCNAME[@]} - 1; i++)); do
+        where+=" < ${BASH_SOURCE[i + 1]##*/}:${BASH_LINENO[i]}"
+    done
+    [ "$BASHPID" = "$$" ] || where+=" (in a subshell)"
+    echo "ERROR [$TEST_NAME] at $where: \`$3\` ended with $1" >&2
+}
+trap 'on_error $? $LINENO "$BASH_COMMAND"' ERR
+trap 'on_error 143 $LINENO "$BASH_COMMAND"; exit 143' TERM
+
+fail() {
+    echo "FAIL [$TEST_NAME] at $(call_stack 1): $*" >&2
+    exit 1
+}
+
+# Whether the process lives (a zombie does not).
+alive() {
+    local line
+    read -r line 2>/dev/null <"/proc/$1/stat" || return 1
+    line=${line##*) }
+    [ "${line%% *}" != Z ]
+}
+
+# The living processes below this script, one id a line.
+descendants() {
+    local -A parent=()
+    local stat line pid state ppid up depth
+    for stat in /proc/[0-9]*/stat; do
+        read -r line 2>/dev/null <"$stat" || continue
+        pid=${line%% *}
+        read -r state ppid _ <<<"${line##*) }"
+        [ "$state" = Z ] || parent[$pid]=$ppid
+    done
+    # This shell's own subshells (it may run in one) are not counted.
+    local -A own=()
+    for ((up = BASHPID; up != $$ && ${#own[@]} < 64; up = ${parent[$up]:-$$})); do own[$up]=1; done
+    for pid in "${!parent[@]}"; do
+        [ -z "${own[$pid]:-}" ] || continue
+        up=${parent[$pid]}
+        for ((depth = 0; depth < 64; depth++)); do
+            if [ "$up" = "$$" ]; then
+                echo "$pid"
+                break
+            fi
+            [ -n "${parent[$up]:-}" ] || break
+            up=${parent[$up]}
+        done
+    done
+}
+
+# Whether none of the given processes lives.
+all_ended() {
+    local pid
+    for pid in "$@"; do ! alive "$pid" || return 1; done
+}
+
+# After E2E_TIME_LIMIT seconds (default 150) a test that still runs shows what runs below
+# it, and its processes and itself are ended: the script stops where it stands and says where.
+watchdog() {
+    trap - ERR TERM
+    local pid line children=()
+    mkfifo "$WORK/watchdog"
+    read -r -t "${E2E_TIME_LIMIT:-150}" <>"$WORK/watchdog" || true
+    echo "FAIL [$TEST_NAME]: still running after ${E2E_TIME_LIMIT:-150} s; below it run:" >&2
+    for pid in $(descendants); do
+        read -r line 2>/dev/null <"/proc/$pid/stat" || continue
+        line=${line##*) }
+        read -r _ line _ <<<"$line"
+        echo "  $pid (parent $line): $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+        [ "$line" != "$$" ] || children+=("$pid")
+    done
+    kill -TERM "${children[@]}" $$ 2>/dev/null
+}
+
 cleanup() {
-    local status=$?
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    local status=$? pid log left=() ended=()
+    trap - ERR TERM
+    set +e
+    kill "$WATCHDOG" 2>/dev/null
+    if [ $status -ne 0 ]; then
+        [ -z "${DISPLAY:-}" ] || shot failure 2>/dev/null
+        for log in "${LOGS[@]}"; do
+            [ -s "$WORK/$log" ] || continue
+            echo "--- $log:" >&2
+            tail -n 40 "$WORK/$log" >&2
+        done
+    fi
+    # Only ids still below the script: an id that ended early may name another's process now.
+    mapfile -t left < <(descendants)
+    for pid in "${PIDS[@]}"; do
+        [[ " ${left[*]} " == *" $pid "* ]] && kill "$pid" 2>/dev/null && ended+=("$pid")
+    done
+    wait_until 5 'all_ended "${ended[@]}"' ||
+        echo "note [$TEST_NAME]: still alive 5 s after SIGTERM: ${ended[*]}" >&2
+    # What the programs started themselves ends with them, or fails the test.
+    wait_until 3 '[ -z "$(descendants)" ]'
+    mapfile -t left < <(descendants)
+    if [ ${#left[@]} -gt 0 ]; then
+        echo "FAIL [$TEST_NAME]: processes outlived the test (now killed):" >&2
+        for pid in "${left[@]}"; do
+            echo "  $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+            kill -KILL "$pid" 2>/dev/null
+        done
+        status=1
+    fi
+    wait 2>/dev/null
     rm -rf "$WORK"
     exit $status
 }
 trap cleanup EXIT
+watchdog &
+WATCHDOG=$!
 
-fail() {
-    echo "FAIL [$TEST_NAME]: $*" >&2
-    shot "failure" || true
-    if [ -s "$WORK/melvogames.log" ]; then
-        echo "--- melvogames said:" >&2
-        tail -n 40 "$WORK/melvogames.log" >&2
-    fi
-    exit 1
+# wait_until SECONDS COMMAND: polls the shell command every 50 ms, and once more when the
+# time is up (on a loaded machine a poll can take long).
+wait_until() {
+    local deadline
+    deadline=$(deadline_after "$1")
+    while :; do
+        if (eval "$2") >/dev/null 2>&1; then return 0; fi
+        [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# The clock (microseconds, as ${EPOCHREALTIME/./}) SECONDS from now.
+deadline_after() {
+    awk -v now="${EPOCHREALTIME/[.,]/}" -v s="$1" 'BEGIN { printf "%.0f\n", now + s * 1000000 }'
+}
+
+# The id of the owner of an X selection (as the tray's _NET_SYSTEM_TRAY_S0), 0 for none.
+selection_owner() {
+    python3 - "$1" <<'EOF'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XGetSelectionOwner.restype = ctypes.c_ulong
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+print(x11.XGetSelectionOwner(display, x11.XInternAtom(display, sys.argv[1].encode(), 0)))
+EOF
 }
 
 start_desktop() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     PIDS+=($!)
-    for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-    [ -s "$WORK/display" ] || fail "Xvfb did not start"
+    LOGS+=(xvfb.log)
+    wait_until 10 "[ -s '$WORK/display' ]" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$WORK/display")"
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     PIDS+=($!)
-    wait_until 5 "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    LOGS+=(openbox.log)
+    # Openbox owns the manager selection and names its check window once it manages the screen.
+    wait_until 10 '[ "$(selection_owner WM_S0)" != 0 ] &&
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
-    tint2 >/dev/null 2>&1 &
+    tint2 >"$WORK/tint2.log" 2>&1 &
     PIDS+=($!)
-    wait_until 5 "xprop -root _NET_SYSTEM_TRAY_S0 >/dev/null 2>&1 || xdotool search --class tint2 >/dev/null" ||
-        fail "tint2 did not start"
-    sleep 0.5
+    LOGS+=(tint2.log)
+    # The tray is up once it owns the tray selection, the panel once it is on screen.
+    wait_until 10 '[ "$(selection_owner _NET_SYSTEM_TRAY_S0)" != 0 ] &&
+        [ -n "$(search_windows --onlyvisible --class "^tint2\$")" ]' ||
+        fail "tint2 did not start (tray selection owner: $(selection_owner _NET_SYSTEM_TRAY_S0))"
 }
 
 # A private session bus with the accessibility bus beside it, on which Qt publishes every
@@ -64,7 +228,9 @@ start_accessibility() {
     command -v dbus-daemon >/dev/null && command -v gdbus >/dev/null ||
         fail "reading boxes needs dbus-daemon and gdbus (scripts/deps.sh test)"
     dbus-daemon --session --nofork --print-address=3 3>"$WORK/session-bus" >>"$WORK/dbus.log" 2>&1 &
-    PIDS+=($!)
+    SESSION_BUS_PID=$!
+    PIDS+=($SESSION_BUS_PID)
+    LOGS+=(dbus.log)
     wait_until 5 "[ -s '$WORK/session-bus' ]" || fail "the session bus did not start"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session-bus")
     export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -83,8 +249,12 @@ start_accessibility() {
 # bus_pid BUS-OPTION... NAME: the process id of the owner of NAME on that bus.
 bus_pid() {
     local name=${*: -1}
-    gdbus call "${@:1:$#-1}" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name" | tr -dc 0-9
+    local reply
+    reply=$(gdbus call "${@:1:$#-1}" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name")
+    # gdbus prints "(uint32 28425,)".
+    [[ "$reply" =~ ^\(uint32\ ([0-9]+),\)$ ]] || fail "no process id for $name: $reply"
+    echo "${BASH_REMATCH[1]}"
 }
 
 # "bus path" of each child of an accessible object.
@@ -122,16 +292,6 @@ window_texts() {
     done < <(a11y_children org.a11y.atspi.Registry /org/a11y/atspi/accessible/root)
 }
 
-# wait_until SECONDS COMMAND: polls the shell command every 50 ms.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    while [ $SECONDS -lt $deadline ]; do
-        if (eval "$2") >/dev/null 2>&1; then return 0; fi
-        sleep 0.05
-    done
-    return 1
-}
-
 shot() {
     import -window root "$SHOTS/$TEST_NAME-$1.png" 2>/dev/null
 }
@@ -144,26 +304,79 @@ start_melvogames() {
     PIDS+=($MELVO_PID)
 }
 
-# The id of the visible window with exactly this title, or nothing.
-visible_window() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+# search_windows XDOTOOL-SEARCH-ARGUMENTS...: the ids of the windows found, one a line,
+# nothing when none is. xdotool stops a search with an X error, and without a word on its
+# output, when a window goes away while it reads it (as windows do while a program starts or
+# opens a game): such a search is made again, never taken for "no window".
+search_windows() {
+    local found errors="$WORK/search-errors.$BASHPID" tries
+    for ((tries = 0; tries < 50; tries++)); do
+        if found=$(xdotool search "$@" 2>"$errors"); then
+            echo "$found"
+            return 0
+        fi
+        [ -s "$errors" ] || return 0
+    done
+    fail "xdotool search $* fails: $(head -n 3 "$errors")"
 }
 
+# The id of the visible window with exactly this title (a regular expression), or nothing.
+visible_window() {
+    search_windows --onlyvisible --name "^$1\$" | head -n1
+}
+
+# wait_window TITLE [SECONDS]: waits for a visible window with this title and prints its id.
 wait_window() {
-    wait_until "${2:-10}" "[ -n \"\$(xdotool search --onlyvisible --name '^$1\$' 2>/dev/null)\" ]" ||
-        fail "no visible window '$1'"
-    visible_window "$1"
+    local deadline window
+    deadline=$(deadline_after "${2:-10}")
+    while :; do
+        window=$(visible_window "$1")
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ] || fail "no visible window '$1'"
+        sleep 0.05
+    done
 }
 
 wait_no_window() {
-    wait_until "${2:-10}" "[ -z \"\$(xdotool search --onlyvisible --name '^$1\$' 2>/dev/null)\" ]" ||
+    wait_until "${2:-10}" "[ -z \"\$(visible_window '$1')\" ]" ||
         fail "window '$1' is still visible"
 }
 
 # "X Y W H" of a window, from the X server.
 geometry() {
+    # Without an id xwininfo would wait for a click on a window.
+    [ -n "$1" ] || fail "geometry of no window"
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
         /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}'
+}
+
+# geometry_is WINDOW "W H" | "X Y W H": whether the window has that size (and place); each
+# number may be a shell pattern, as "567 *".
+geometry_is() {
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    # shellcheck disable=SC2053 # the right side is a pattern
+    case $(wc -w <<<"$2") in
+    2) [[ "$w $h" == $2 ]] ;;
+    *) [[ "$x $y $w $h" == $2 ]] ;;
+    esac
+}
+
+# open_game BUTTON-TOP TITLE [SIZE]: clicks the launcher button, waits for the window with
+# this title (a regular expression) and, when given, for its size or place as geometry_is
+# takes it, and prints the window's id.
+open_game() {
+    local window
+    click_launcher_button "$1"
+    window=$(wait_window "$2")
+    if [ -n "${3:-}" ]; then
+        wait_until 5 "geometry_is $window '$3'" ||
+            fail "window '$2' is at $(geometry "$window"), not $3"
+    fi
+    echo "$window"
 }
 
 # Moves the pointer and waits until it is there. xdotool's --sync waits 15 s for a motion
@@ -182,7 +395,7 @@ click_at() {
 # The tray icon's window: melvogames' small window that the task bar embeds in its tray.
 tray_icon_window() {
     local panel id
-    for panel in $(xdotool search --class '^tint2$' 2>/dev/null); do
+    for panel in $(search_windows --class '^tint2$'); do
         id=$(xwininfo -tree -id "$panel" | awk '/\("melvogames" "melvogames"\)/ {print $1; exit}')
         if [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable; then
             printf '%d\n' "$id"
@@ -206,12 +419,22 @@ click_launcher_button() {
 }
 
 # Four card faces in the 24-point window whose client area starts at X Y: mostly white inside
-# each picture box of the screenshot named.
+# each picture box of the screenshot named. four_cards tells, expect_four_cards fails.
+card_whites() {
+    local left
+    for left in 17 152 288 424; do
+        echo "$left $(convert "$SHOTS/$TEST_NAME-$3.png" -crop "89x121+$(($1 + left))+$(($2 + 9))" \
+            -fill black +opaque white -format '%[fx:mean]' info:)"
+    done
+}
+
+four_cards() {
+    card_whites "$@" | awk '!($2 > 0.3) { exit 1 }'
+}
+
 expect_four_cards() {
     local left whites
-    for left in 17 152 288 424; do
-        whites=$(convert "$SHOTS/$TEST_NAME-$3.png" -crop "89x121+$(($1 + left))+$(($2 + 9))" \
-            -fill black +opaque white -format '%[fx:mean]' info:)
+    while read -r left whites; do
         awk -v m="$whites" 'BEGIN { exit !(m > 0.3) }' || fail "no card face at $left ($whites)"
-    done
+    done < <(card_whites "$@")
 }

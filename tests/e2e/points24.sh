@@ -6,17 +6,13 @@ start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
-click_launcher_button 218
-game=$(wait_window '快速算')
+game=$(open_game 218 '快速算' '528 326')
 wait_no_window "$LAUNCHER_TITLE" 5
 read -r x y w h < <(geometry "$game")
-[ "$w $h" = "528 326" ] || fail "the game's client area is $w x $h"
 xprop -id "$game" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the game is listed in the task bar"
 
 click_at $((x + 436 + 37)) $((y + 138 + 12)) # 开始
-sleep 1.5
-shot dealt
-expect_four_cards "$x" "$y" dealt
+wait_until 5 "shot dealt && four_cards $x $y dealt" || expect_four_cards "$x" "$y" dealt
 
 # No card is 99, whatever the deal: the card check fails ("a" is filtered out as typed).
 xdotool type --delay 40 '99+1+2+3a'

@@ -35,9 +35,9 @@ start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 pointer_hidden && fail "the pointer is hidden over the launcher"
 
-click_launcher_button 120
+# The game opens with its story box.
 story_title='=Zirel=询问:拯救\[仲裁者\]\?'
-story=$(wait_window "$story_title" 10)
+story=$(open_game 120 "$story_title")
 wait_until 5 "window_texts '=Zirel=询问:拯救[仲裁者]?' | grep -qF '=Zirel=祝你顺利!!!'" ||
     fail "the story box says: $(window_texts '=Zirel=询问:拯救[仲裁者]?' | tr '\n' '|')"
 shot story
@@ -84,7 +84,6 @@ wait_window "$LAUNCHER_TITLE" 5 >/dev/null
 launcher=$(visible_window "$LAUNCHER_TITLE")
 read -r x y w h < <(geometry "$launcher")
 point_at $((x + w / 2)) $((y + 5))
-sleep 0.3
-pointer_hidden && fail "the pointer stays hidden after the game"
+wait_until 3 "! pointer_hidden" || fail "the pointer stays hidden after the game"
 kill -0 "$MELVO_PID" || fail "melvogames ended"
 echo "ok"

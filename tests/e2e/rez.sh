@@ -6,11 +6,9 @@ start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
-click_launcher_button 23
-game=$(wait_window 'rez')
+game=$(open_game 23 rez '567 *')
 wait_no_window "$LAUNCHER_TITLE" 5
 read -r x y w h < <(geometry "$game")
-[ "$w" = 567 ] || fail "the game is $w pixels wide"
 menu=$((h - 382))
 [ "$menu" -gt 10 ] && [ "$menu" -lt 40 ] || fail "no menu bar above a 382-pixel client area ($h)"
 top=$((y + menu)) # the client area's top edge on the screen
@@ -30,17 +28,15 @@ above "$(share idle "100x200+$((x + 330))+$((top + 10))" navy)" 0.99 ||
     fail "a side panel before the game"
 
 xdotool windowactivate --sync "$game" key Return
-sleep 1.6
-shot started
 # The side panel is up (white on black), and a brick stands in columns 4 to 6 of the top rows.
+wait_until 5 'shot started && above "$(share started "90x120+$((x + 130))+$((top + 10))" red)" 0.1' ||
+    fail "no brick in columns 4-6"
 above "$(share started "100x30+$((x + 330))+$((top + 190))" black)" 0.2 || fail "no side panel"
-above "$(share started "90x120+$((x + 130))+$((top + 10))" red)" 0.1 || fail "no brick in columns 4-6"
 above "$(share started "120x120+$((x + 10))+$((top + 10))" red)" 0.001 &&
     fail "a brick left of column 4"
 
 xdotool key --delay 60 Left Left Left Left Left Left Down
-shot moved
-above "$(share moved "30x360+$((x + 10))+$((top + 10))" red)" 0.01 ||
+wait_until 5 'shot moved && above "$(share moved "30x360+$((x + 10))+$((top + 10))" red)" 0.01' ||
     fail "the arrows did not take the brick to the left wall"
 
 xdotool key ctrl+q

@@ -6,15 +6,14 @@ start_melvogames
 first=$MELVO_PID
 strip=$(wait_window "$LAUNCHER_TITLE")
 wait_until 5 tray_icon_window || fail "no tray icon"
-trays_before=$(xdotool search --class melvogames | wc -l)
 
 (cd "$BIN_DIR" && exec ./melvogames) >"$WORK/second.log" 2>&1 &
 second=$!
 PIDS+=($second)
 title='Melvo游戏集V1.21提示！'
 box=$(wait_window "$title")
-[ "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 1 ] || fail "more than one box"
-[ "$(xdotool search --onlyvisible --pid "$second" | wc -l)" -eq 1 ] || fail "the second start shows more than its box"
+[ "$(search_windows --onlyvisible --name "^$title\$" | wc -l)" -eq 1 ] || fail "more than one box"
+[ "$(search_windows --onlyvisible --pid "$second" | wc -l)" -eq 1 ] || fail "the second start shows more than its box"
 xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the box is listed in the task bar"
 shot box
 xdotool windowactivate --sync "$box" key --clearmodifiers Return

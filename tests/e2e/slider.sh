@@ -7,12 +7,10 @@ start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
-click_launcher_button 71
-game=$(wait_window '华容道')
+# 535 x 366 inside a two-pixel border.
+game=$(open_game 71 '华容道' '539 370')
 wait_no_window "$LAUNCHER_TITLE" 5
 read -r x y w h < <(geometry "$game")
-# 535 x 366 inside a two-pixel border.
-[ "$w $h" = "539 370" ] || fail "the puzzle window is $w x $h"
 # Its frame is centred: the title bar pushes the client area down a little.
 [ $((x - (1024 - w) / 2)) -ge 0 ] && [ $((x - (1024 - w) / 2)) -le 2 ] &&
     [ $((y - (768 - h) / 2)) -ge 0 ] && [ $((y - (768 - h) / 2)) -le 30 ] ||
@@ -26,9 +24,9 @@ navy_share() {
 }
 share_is() { awk -v m="$1" -v op="$2" 'BEGIN { exit !(op == "high" ? m > 0.9 : m < 0.2) }'; }
 
-sleep 0.3
-shot before
-share_is "$(navy_share before 0 4)" low || fail "no piece in the bottom-left cell"
+# The board drawn: a piece in the bottom-left cell.
+wait_until 5 'shot before && share_is "$(navy_share before 0 4)" low' ||
+    fail "no piece in the bottom-left cell"
 # The exit cell beside it is empty but for the red exit text.
 share_is "$(navy_share before 1 4)" low && fail "the exit cell is not empty"
 
@@ -40,9 +38,8 @@ xdotool mousedown 1
 xdotool mousemove --sync $((px + 15)) "$py"
 xdotool mousemove --sync $((px + 30)) "$py"
 xdotool mouseup 1
-sleep 0.3
-shot after
-share_is "$(navy_share after 0 4)" high || fail "the bottom-left cell is not empty after the drag"
+wait_until 5 'shot after && share_is "$(navy_share after 0 4)" high' ||
+    fail "the bottom-left cell is not empty after the drag"
 share_is "$(navy_share after 1 4)" low || fail "the piece did not arrive in the exit cell"
 share_is "$(navy_share after 2 4)" low && fail "the piece moved more than one cell"
 

@@ -26,7 +26,7 @@ id=$(tray_icon_window)
 read -r x y w h < <(geometry "$id")
 point_at $((x + w / 2)) $((y + h / 2))
 xdotool click --repeat 2 --delay 120 1
-sleep 1
+sleep 1 # time for a wrong toggle to show: nothing is meant to change
 [ -n "$(visible_window "$LAUNCHER_TITLE")" ] || fail "a double click left the strip away"
 
 # While a window of the program runs, a tray click hides the whole program and the next
@@ -37,7 +37,7 @@ click_tray_icon
 wait_no_window '关于Zirel' 5
 click_tray_icon
 wait_window '关于Zirel' 5 >/dev/null
-sleep 0.5
+sleep 0.5 # time for a wrong strip to show: nothing is meant to change
 [ -z "$(visible_window "$LAUNCHER_TITLE")" ] || fail "the strip came back while the window runs"
 read -r x y w h < <(geometry "$about")
 click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))

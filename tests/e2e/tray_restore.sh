@@ -10,8 +10,7 @@ wait_until 5 tray_icon_window || fail "no tray icon"
 
 iconic() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 
-click_launcher_button 218
-game=$(wait_window '快速算')
+game=$(open_game 218 '快速算' '528 326')
 xdotool windowminimize "$game"
 wait_no_window '快速算' 5
 shot minimised

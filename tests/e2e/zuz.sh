@@ -38,11 +38,9 @@ wait_pointer() {
 MALLET='32 32 9 22'
 STRIKING='32 32 14 14'
 
-click_launcher_button 169
-game=$(wait_window 'zuz')
+game=$(open_game 169 zuz '245 352')
 wait_no_window "$LAUNCHER_TITLE" 5
 read -r x y w h < <(geometry "$game")
-[ "$w $h" = "245 352" ] || fail "the game's client area is $w x $h"
 xprop -id "$game" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the game is not kept on top"
 
 button() { # centre of a button of the bar by its left edge
@@ -58,13 +56,12 @@ wait_pointer 5 "$MALLET"
 # The level menu below "设置"; "飞狗级" gives a game of 30 seconds, time enough to look
 # on a busy machine.
 click_at $(button 83)
-sleep 0.5
-shot menu
 # Its top-left corner at client point (84, 349), just below the window.
 pixel() {
     convert "$SHOTS/$TEST_NAME-menu.png" -crop "1x1+$1+$2" -format '%[fx:int(255*mean)]' info:
 }
-[ "$(pixel $((x + 84 + 8)) $((y + 349 + 8)))" -gt 100 ] || fail "no menu at (84, 349)"
+wait_until 5 'shot menu && [ "$(pixel $((x + 84 + 8)) $((y + 349 + 8)))" -gt 100 ]' ||
+    fail "no menu at (84, 349)"
 [ "$(pixel $((x + 84 - 4)) $((y + 349 + 8)))" = 0 ] || fail "the menu starts left of (84, 349)"
 xdotool key Down Down Down Return
 click_at $(button 3) # 开始

@@ -5,6 +5,8 @@
 # Usage: install.sh <build folder> <screenshot folder>
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
+# Packaging and lintian take long: the test's own limit stays under ctest's.
+E2E_TIME_LIMIT=280
 source "$root/tests/e2e/lib.sh" "$build/bin" "$2"
 APP_ID=com.example.orvane.melvogames
 
@@ -70,7 +72,9 @@ start_desktop
 # The menu entry promises start-up notification: the program ends the launch sequence.
 xev -root -event property >"$WORK/root-events.log" 2>&1 &
 PIDS+=($!)
-sleep 0.3
+# xev listens once it reports a property set on the root window.
+wait_until 10 'xprop -root -f _MELVO_PROBE 8s -set _MELVO_PROBE 1 &&
+    grep -q _MELVO_PROBE "$WORK/root-events.log"' || fail "xev does not report root properties"
 (cd "$HOME" && DESKTOP_STARTUP_ID=install-test_TIME0 exec "$prefix/bin/melvogames") \
     >"$WORK/melvogames.log" 2>&1 &
 MELVO_PID=$!
@@ -91,13 +95,10 @@ read -r x y w h < <(geometry "$companion")
 click_at $((x + 35 + 24 + 2 + 38)) $((y + 15 + 349 + 4 + 2 + 12)) # its close button
 wait_until 5 "! kill -0 $companion_pid" || fail "the companion did not close"
 
-click_launcher_button 218 # 快速算
-game=$(wait_window '快速算')
+game=$(open_game 218 '快速算' '528 326')
 read -r x y w h < <(geometry "$game")
 click_at $((x + 436 + 37)) $((y + 138 + 12)) # 开始
-sleep 1.5
-shot dealt
-expect_four_cards "$x" "$y" dealt
+wait_until 5 "shot dealt && four_cards $x $y dealt" || expect_four_cards "$x" "$y" dealt
 click_at $((x + 436 + 37)) $((y + 241 + 12)) # 退出
 wait_no_window '快速算' 5
 wait_window "$LAUNCHER_TITLE" 5 >/dev/null
@@ -105,19 +106,20 @@ wait_window "$LAUNCHER_TITLE" 5 >/dev/null
 # 救神族 plays its sound when the story box is answered, then loses the arbiter, asks and
 # goes back to the launcher on Cancel.
 point_at 60 400
-click_launcher_button 120
-story=$(wait_window '=Zirel=询问:拯救\[仲裁者\]\?')
+story=$(open_game 120 '=Zirel=询问:拯救\[仲裁者\]\?')
 audio_before=$(stat -c %s "$WORK/audio.raw" 2>/dev/null || echo 0)
 xdotool windowactivate --sync "$story" key --clearmodifiers Return
 wait_window '救神族' >/dev/null
-sleep 1
+# Seconds of sound (from the first sound to the last) written since the story box.
+sounding() {
+    tail -c +$((audio_before + 1)) "$WORK/audio.raw" |
+        sox -t raw -r 44100 -e signed -b 16 -c 2 - -n silence 1 0.005 1% reverse \
+            silence 1 0.005 1% reverse stat 2>&1 | awk '/Length \(seconds\)/ {print $3}'
+}
 # Half a second of sound: the game's own WAV1.wav, not the short default beep that stands in
 # for a missing file.
-sounding=$(tail -c +$((audio_before + 1)) "$WORK/audio.raw" |
-    sox -t raw -r 44100 -e signed -b 16 -c 2 - -n silence 1 0.005 1% reverse silence 1 0.005 1% \
-        reverse stat 2>&1 | awk '/Length \(seconds\)/ {print $3}')
-awk -v s="${sounding:-0}" 'BEGIN { exit !(s > 0.3) }' ||
-    fail "the story was not followed by DAT/WAV1.wav (${sounding:-no} seconds of sound)"
+wait_until 5 'awk -v s="$(sounding)" "BEGIN { exit !(s > 0.3) }"' ||
+    fail "the story was not followed by DAT/WAV1.wav ($(sounding) seconds of sound)"
 shot rescue
 sky=$(convert "$SHOTS/$TEST_NAME-rescue.png" -crop 1024x600+0+0 -colorspace Gray -format '%[fx:mean]' info:)
 awk -v m="$sky" 'BEGIN { exit !(m > 0.03) }' || fail "no background picture ($sky)"
