@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -81,9 +82,35 @@ void Application::Minimize() {
     emit Minimized();
 }
 
+namespace {
+
+// How many owners stand above a window: a box owned by a game owned by the launcher has two.
+int OwnerDepth(const QWidget* window) {
+    int depth = 0;
+    for (const QWidget* owner = window ? window->parentWidget() : nullptr; owner;
+         owner = owner->parentWidget())
+        ++depth;
+    return depth;
+}
+
+} // namespace
+
+void Application::ShowWithProgram(QWidget* window) {
+    if (minimized_ && IsProgramWindow(window))
+        hiddenByMinimize_.append(window);
+    else
+        window->show();
+}
+
 void Application::Restore() {
     const bool wasMinimized = std::exchange(minimized_, false);
-    const auto windows = std::exchange(hiddenByMinimize_, {});
+    QList<QPointer<QWidget>> windows = std::exchange(hiddenByMinimize_, {});
+    // Owners before the windows they own: a window mapped after its owner lies above it, and
+    // the window manager keeps it there.
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) {
+                         return OwnerDepth(a) < OwnerDepth(b);
+                     });
     // Shown first, then un-minimised: un-minimising an unmapped window would map it behind
     // Qt's back, before the show that keeps it off the task bar.
     for (const QPointer<QWidget>& window : windows) {
@@ -91,10 +118,17 @@ void Application::Restore() {
             form->ShowAgain();
         else if (window)
             window->show();
+        if (window && window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
     for (QWidget* window : topLevelWidgets()) {
         if (IsProgramWindow(window) && window->isVisible() && window->isMinimized())
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    // The window that waits for the user's answer comes forward and takes the keyboard.
+    if (QWidget* modal = activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
     }
     if (wasMinimized)
         emit Restored();

@@ -33,6 +33,9 @@ class Application : public QApplication {
     void Minimize();
     void Restore();
     bool IsMinimized() const { return minimized_; }
+    // Shows a window of the program; while the program is minimised, the window waits and
+    // comes with the rest of it when it is restored.
+    void ShowWithProgram(QWidget* window);
 
     // A last resort only: handlers run behind platform::Invoke.
     bool notify(QObject* receiver, QEvent* event) override;
