@@ -8,11 +8,13 @@
 #include "platform/X11Window.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QPixmapCache>
 #include <QSystemTrayIcon>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <exception>
@@ -79,7 +81,29 @@ void Application::Minimize() {
         }
     }
     minimized_ = true;
+    minimizedInPlace_ = false;
     emit Minimized();
+}
+
+void Application::WindowMinimized(const QWidget* window) {
+    if (minimized_ || !window || !window->isMinimized())
+        return;
+    // To the tray, as no window of a tool-style program has a task-bar button to come back
+    // from; with no tray the windows stay where the window manager put them.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        Minimize();
+        return;
+    }
+    hiddenByMinimize_.clear();
+    minimized_ = true;
+    minimizedInPlace_ = true;
+    emit Minimized();
+}
+
+void Application::WindowRestored() {
+    // Only a program minimised in place has windows the window manager can bring back.
+    if (minimized_ && minimizedInPlace_)
+        Restore();
 }
 
 namespace {
@@ -135,13 +159,21 @@ void Application::Restore() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    // A window minimised from its title bar minimises the whole program to the tray, as no
-    // window of a tool-style program has a task-bar button to come back from.
+    // A window minimised from its title bar minimises the whole program, and one that comes
+    // back from there restores it.
     if (event->type() == QEvent::WindowStateChange && receiver->isWidgetType()) {
         auto* window = static_cast<QWidget*>(receiver);
-        if (window->isWindow() && IsProgramWindow(window) && window->isMinimized() && !minimized_ &&
-            QSystemTrayIcon::isSystemTrayAvailable()) {
-            QMetaObject::invokeMethod(this, &Application::Minimize, Qt::QueuedConnection);
+        const bool wasMinimized =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        // Acted on after the event, in the order they came: a window minimised and back at
+        // once leaves the program as it was.
+        if (window->isWindow() && IsProgramWindow(window)) {
+            if (window->isMinimized() && !minimized_)
+                QMetaObject::invokeMethod(
+                    this, [this, window = QPointer<QWidget>(window)] { WindowMinimized(window); },
+                    Qt::QueuedConnection);
+            else if (!window->isMinimized() && wasMinimized)
+                QMetaObject::invokeMethod(this, &Application::WindowRestored, Qt::QueuedConnection);
         }
     }
     // Every window of a tool-style program stays off the task bar; the hint must be on the

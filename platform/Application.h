@@ -46,9 +46,16 @@ class Application : public QApplication {
     void Restored();
 
   private:
+    // A window of the program went to or came back from the window manager's minimised
+    // state.
+    void WindowMinimized(const QWidget* window);
+    void WindowRestored();
+
     QString title_;
     bool toolStyle_ = false;
     bool minimized_ = false;
+    // Minimised by the window manager with no tray to go to: nothing hidden by the program.
+    bool minimizedInPlace_ = false;
     QList<QPointer<QWidget>> hiddenByMinimize_;
 };
 

@@ -8,10 +8,12 @@
 #include "platform/Handler.h"
 #include "platform/MemoryStatus.h"
 #include "platform/SingleInstance.h"
+#include "platform/TrayIcon.h"
 #include "points24/Unit6.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -236,6 +238,44 @@ TEST(Application, MinimizeHidesEveryWindowAndRestoreBringsBackThoseOnly) {
     app->Restore(); // not minimised: nothing happens
     EXPECT_EQ(minimizes, 1);
     EXPECT_EQ(restores, 1);
+}
+
+TEST(Application, WithNoTrayAWindowMinimisedAndBackMinimisesAndRestoresTheProgramInPlace) {
+    ASSERT_FALSE(platform::TrayIcon::Available());
+    auto* app = platform::Application::Instance();
+    platform::Form game, other;
+    game.show();
+    other.show();
+    QObject subscriber;
+    QStringList events;
+    platform::Connect(app, &platform::Application::Minimized, &subscriber,
+                      [&] { events << QStringLiteral("minimized"); });
+    platform::Connect(app, &platform::Application::Restored, &subscriber,
+                      [&] { events << QStringLiteral("restored"); });
+
+    game.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, QStringList{QStringLiteral("minimized")});
+    EXPECT_TRUE(app->IsMinimized());
+    EXPECT_TRUE(game.isVisible()) << "nothing to hide in: the window stays the manager's";
+    EXPECT_TRUE(other.isVisible());
+    other.setWindowState(Qt::WindowMinimized); // already minimised: once is enough
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events.size(), 1);
+
+    // One window back brings back the program, the other window with it.
+    game.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (QStringList{QStringLiteral("minimized"), QStringLiteral("restored")}));
+    EXPECT_FALSE(app->IsMinimized());
+    EXPECT_FALSE(other.isMinimized());
+
+    // Minimised and back before the program saw either: it is left as it was.
+    game.setWindowState(Qt::WindowMinimized);
+    game.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events.size(), 2);
+    EXPECT_FALSE(app->IsMinimized());
 }
 
 TEST(Launcher, CompanionIsLookedForBesideTheExecutable) {
