@@ -14,6 +14,7 @@
 #include <QSystemTrayIcon>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     if (translator->load(QStringLiteral("qtbase_zh_CN"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
+    installNativeEventFilter(this);
 }
 
 void ReportHandlerError(const std::exception* error) noexcept {
@@ -156,6 +158,37 @@ void Application::Restore() {
     }
     if (wasMinimized)
         emit Restored();
+}
+
+bool Application::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    const xcb_window_t gone = DestroyedWindow(eventType, message);
+    if (gone == XCB_WINDOW_NONE)
+        return false;
+    // A window the program destroys itself has let go of its id by then.
+    for (QWidget* window : topLevelWidgets()) {
+        if (IsProgramWindow(window) && window->internalWinId() == gone) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, gone, window = QPointer<QWidget>(window)] {
+                    if (window && window->internalWinId() == gone)
+                        NativeWindowLost(window);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
+void Application::NativeWindowLost(QWidget* window) {
+    // Nothing of it shows any more: it closes as if the user had closed it, so whoever waits
+    // for it (a modal show, a box's answer) goes on.
+    window->hide();
+    if (window->close())
+        return;
+    // Its close handler keeps it open: it gets a new native window.
+    if (QWindow* native = window->windowHandle())
+        native->destroy();
+    window->show();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

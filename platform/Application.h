@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -8,7 +9,7 @@ namespace platform {
 
 // The program's application object: title, the error box for exceptions that escape a
 // handler, and minimise/restore of all its windows at once with their signals.
-class Application : public QApplication {
+class Application : public QApplication, public QAbstractNativeEventFilter {
     Q_OBJECT
   public:
     // Prefer X11 (through XWayland on a Wayland session): only there can a program place
@@ -40,6 +41,9 @@ class Application : public QApplication {
     // A last resort only: handlers run behind platform::Invoke.
     bool notify(QObject* receiver, QEvent* event) override;
 
+  protected:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
   signals:
     // Subscribe with a context object (platform::Connect): the subscription ends with it.
     void Minimized();
@@ -50,6 +54,8 @@ class Application : public QApplication {
     // state.
     void WindowMinimized(const QWidget* window);
     void WindowRestored();
+    // Another client destroyed the window's native window.
+    void NativeWindowLost(QWidget* window);
 
     QString title_;
     bool toolStyle_ = false;
