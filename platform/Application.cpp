@@ -108,6 +108,18 @@ void Application::WindowRestored() {
         Restore();
 }
 
+void Application::WindowHidden() {
+    if (!minimized_ || !minimizedInPlace_)
+        return;
+    for (QWidget* window : topLevelWidgets()) {
+        if (IsProgramWindow(window) && window->isVisible() && window->isMinimized())
+            return;
+    }
+    // The last minimised window went (closed, say): nothing is left for the window manager
+    // to bring back, so the program is back now, and any box waiting for it shows.
+    Restore();
+}
+
 namespace {
 
 // How many owners stand above a window: a box owned by a game owned by the launcher has two.
@@ -130,6 +142,7 @@ void Application::ShowWithProgram(QWidget* window) {
 
 void Application::Restore() {
     const bool wasMinimized = std::exchange(minimized_, false);
+    minimizedInPlace_ = false;
     QList<QPointer<QWidget>> windows = std::exchange(hiddenByMinimize_, {});
     // Owners before the windows they own: a window mapped after its owner lies above it, and
     // the window manager keeps it there.
@@ -209,6 +222,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
                 QMetaObject::invokeMethod(this, &Application::WindowRestored, Qt::QueuedConnection);
         }
     }
+    // Any top-level window, as a window being destroyed is no longer a form.
+    if (event->type() == QEvent::Hide && minimizedInPlace_ && receiver->isWidgetType() &&
+        static_cast<QWidget*>(receiver)->isWindow())
+        QMetaObject::invokeMethod(this, &Application::WindowHidden, Qt::QueuedConnection);
     // Every window of a tool-style program stays off the task bar; the hint must be on the
     // native window before it is mapped, and the show event comes just before that.
     if (toolStyle_ && event->type() == QEvent::Show && receiver->isWidgetType()) {

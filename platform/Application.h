@@ -54,6 +54,8 @@ class Application : public QApplication, public QAbstractNativeEventFilter {
     // state.
     void WindowMinimized(const QWidget* window);
     void WindowRestored();
+    // A window of a program minimised in place went out of sight.
+    void WindowHidden();
     // Another client destroyed the window's native window.
     void NativeWindowLost(QWidget* window);
 

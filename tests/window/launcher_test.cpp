@@ -254,18 +254,18 @@ TEST(Application, WithNoTrayAWindowMinimisedAndBackMinimisesAndRestoresTheProgra
                       [&] { events << QStringLiteral("restored"); });
 
     game.setWindowState(Qt::WindowMinimized);
-    QCoreApplication::processEvents();
+    QTest::qWait(20); // the platform reports the state back later
     EXPECT_EQ(events, QStringList{QStringLiteral("minimized")});
     EXPECT_TRUE(app->IsMinimized());
     EXPECT_TRUE(game.isVisible()) << "nothing to hide in: the window stays the manager's";
     EXPECT_TRUE(other.isVisible());
     other.setWindowState(Qt::WindowMinimized); // already minimised: once is enough
-    QCoreApplication::processEvents();
+    QTest::qWait(20);
     EXPECT_EQ(events.size(), 1);
 
     // One window back brings back the program, the other window with it.
     game.setWindowState(Qt::WindowNoState);
-    QCoreApplication::processEvents();
+    QTest::qWait(20);
     EXPECT_EQ(events, (QStringList{QStringLiteral("minimized"), QStringLiteral("restored")}));
     EXPECT_FALSE(app->IsMinimized());
     EXPECT_FALSE(other.isMinimized());
@@ -273,9 +273,18 @@ TEST(Application, WithNoTrayAWindowMinimisedAndBackMinimisesAndRestoresTheProgra
     // Minimised and back before the program saw either: it is left as it was.
     game.setWindowState(Qt::WindowMinimized);
     game.setWindowState(Qt::WindowNoState);
-    QCoreApplication::processEvents();
+    QTest::qWait(20);
     EXPECT_EQ(events.size(), 2);
     EXPECT_FALSE(app->IsMinimized());
+
+    // The minimised window closes: nothing is left to come back, so the program is back.
+    game.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(20);
+    ASSERT_TRUE(app->IsMinimized());
+    game.close();
+    QTest::qWait(20);
+    EXPECT_FALSE(app->IsMinimized());
+    EXPECT_EQ(events.size(), 4);
 }
 
 TEST(Launcher, CompanionIsLookedForBesideTheExecutable) {
