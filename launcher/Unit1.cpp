@@ -100,7 +100,8 @@ void Tmelvop::BuildControls() {
     TrayIcon1->SetVisible(true);
     platform::Connect(platform::Application::Instance(), &platform::Application::Minimized, this,
                       [this] {
-                          if (!presence_.InTray())
+                          // With no tray the program stays where the window manager put it.
+                          if (!presence_.InTray() && platform::TrayIcon::Available())
                               presence_.ApplicationMinimized();
                       });
 }

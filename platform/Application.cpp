@@ -8,12 +8,16 @@
 #include "platform/X11Window.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QPixmapCache>
 #include <QSystemTrayIcon>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -37,6 +41,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     if (translator->load(QStringLiteral("qtbase_zh_CN"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
+    installNativeEventFilter(this);
 }
 
 void ReportHandlerError(const std::exception* error) noexcept {
@@ -78,12 +83,73 @@ void Application::Minimize() {
         }
     }
     minimized_ = true;
+    minimizedInPlace_ = false;
     emit Minimized();
+}
+
+void Application::WindowMinimized(const QWidget* window) {
+    if (minimized_ || !window || !window->isMinimized())
+        return;
+    // To the tray, as no window of a tool-style program has a task-bar button to come back
+    // from; with no tray the windows stay where the window manager put them.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        Minimize();
+        return;
+    }
+    hiddenByMinimize_.clear();
+    minimized_ = true;
+    minimizedInPlace_ = true;
+    emit Minimized();
+}
+
+void Application::WindowRestored() {
+    // Only a program minimised in place has windows the window manager can bring back.
+    if (minimized_ && minimizedInPlace_)
+        Restore();
+}
+
+void Application::WindowHidden() {
+    if (!minimized_ || !minimizedInPlace_)
+        return;
+    for (QWidget* window : topLevelWidgets()) {
+        if (IsProgramWindow(window) && window->isVisible() && window->isMinimized())
+            return;
+    }
+    // The last minimised window went (closed, say): nothing is left for the window manager
+    // to bring back, so the program is back now, and any box waiting for it shows.
+    Restore();
+}
+
+namespace {
+
+// How many owners stand above a window: a box owned by a game owned by the launcher has two.
+int OwnerDepth(const QWidget* window) {
+    int depth = 0;
+    for (const QWidget* owner = window ? window->parentWidget() : nullptr; owner;
+         owner = owner->parentWidget())
+        ++depth;
+    return depth;
+}
+
+} // namespace
+
+void Application::ShowWithProgram(QWidget* window) {
+    if (minimized_ && IsProgramWindow(window))
+        hiddenByMinimize_.append(window);
+    else
+        window->show();
 }
 
 void Application::Restore() {
     const bool wasMinimized = std::exchange(minimized_, false);
-    const auto windows = std::exchange(hiddenByMinimize_, {});
+    minimizedInPlace_ = false;
+    QList<QPointer<QWidget>> windows = std::exchange(hiddenByMinimize_, {});
+    // Owners before the windows they own: a window mapped after its owner lies above it, and
+    // the window manager keeps it there.
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) {
+                         return OwnerDepth(a) < OwnerDepth(b);
+                     });
     // Shown first, then un-minimised: un-minimising an unmapped window would map it behind
     // Qt's back, before the show that keeps it off the task bar.
     for (const QPointer<QWidget>& window : windows) {
@@ -91,25 +157,75 @@ void Application::Restore() {
             form->ShowAgain();
         else if (window)
             window->show();
+        if (window && window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
     for (QWidget* window : topLevelWidgets()) {
         if (IsProgramWindow(window) && window->isVisible() && window->isMinimized())
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
+    // The window that waits for the user's answer comes forward and takes the keyboard.
+    if (QWidget* modal = activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
     if (wasMinimized)
         emit Restored();
 }
 
-bool Application::notify(QObject* receiver, QEvent* event) {
-    // A window minimised from its title bar minimises the whole program to the tray, as no
-    // window of a tool-style program has a task-bar button to come back from.
-    if (event->type() == QEvent::WindowStateChange && receiver->isWidgetType()) {
-        auto* window = static_cast<QWidget*>(receiver);
-        if (window->isWindow() && IsProgramWindow(window) && window->isMinimized() && !minimized_ &&
-            QSystemTrayIcon::isSystemTrayAvailable()) {
-            QMetaObject::invokeMethod(this, &Application::Minimize, Qt::QueuedConnection);
+bool Application::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    const xcb_window_t gone = DestroyedWindow(eventType, message);
+    if (gone == XCB_WINDOW_NONE)
+        return false;
+    // A window the program destroys itself has let go of its id by then.
+    for (QWidget* window : topLevelWidgets()) {
+        if (IsProgramWindow(window) && window->internalWinId() == gone) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, gone, window = QPointer<QWidget>(window)] {
+                    if (window && window->internalWinId() == gone)
+                        NativeWindowLost(window);
+                },
+                Qt::QueuedConnection);
         }
     }
+    return false;
+}
+
+void Application::NativeWindowLost(QWidget* window) {
+    // Nothing of it shows any more: it closes as if the user had closed it, so whoever waits
+    // for it (a modal show, a box's answer) goes on.
+    window->hide();
+    if (window->close())
+        return;
+    // Its close handler keeps it open: it gets a new native window.
+    if (QWindow* native = window->windowHandle())
+        native->destroy();
+    window->show();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    // A window minimised from its title bar minimises the whole program, and one that comes
+    // back from there restores it.
+    if (event->type() == QEvent::WindowStateChange && receiver->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(receiver);
+        const bool wasMinimized =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        // Acted on after the event, in the order they came: a window minimised and back at
+        // once leaves the program as it was.
+        if (window->isWindow() && IsProgramWindow(window)) {
+            if (window->isMinimized() && !minimized_)
+                QMetaObject::invokeMethod(
+                    this, [this, window = QPointer<QWidget>(window)] { WindowMinimized(window); },
+                    Qt::QueuedConnection);
+            else if (!window->isMinimized() && wasMinimized)
+                QMetaObject::invokeMethod(this, &Application::WindowRestored, Qt::QueuedConnection);
+        }
+    }
+    // Any top-level window, as a window being destroyed is no longer a form.
+    if (event->type() == QEvent::Hide && minimizedInPlace_ && receiver->isWidgetType() &&
+        static_cast<QWidget*>(receiver)->isWindow())
+        QMetaObject::invokeMethod(this, &Application::WindowHidden, Qt::QueuedConnection);
     // Every window of a tool-style program stays off the task bar; the hint must be on the
     // native window before it is mapped, and the show event comes just before that.
     if (toolStyle_ && event->type() == QEvent::Show && receiver->isWidgetType()) {

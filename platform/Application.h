@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -8,7 +9,7 @@ namespace platform {
 
 // The program's application object: title, the error box for exceptions that escape a
 // handler, and minimise/restore of all its windows at once with their signals.
-class Application : public QApplication {
+class Application : public QApplication, public QAbstractNativeEventFilter {
     Q_OBJECT
   public:
     // Prefer X11 (through XWayland on a Wayland session): only there can a program place
@@ -33,9 +34,15 @@ class Application : public QApplication {
     void Minimize();
     void Restore();
     bool IsMinimized() const { return minimized_; }
+    // Shows a window of the program; while the program is minimised, the window waits and
+    // comes with the rest of it when it is restored.
+    void ShowWithProgram(QWidget* window);
 
     // A last resort only: handlers run behind platform::Invoke.
     bool notify(QObject* receiver, QEvent* event) override;
+
+  protected:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   signals:
     // Subscribe with a context object (platform::Connect): the subscription ends with it.
@@ -43,9 +50,20 @@ class Application : public QApplication {
     void Restored();
 
   private:
+    // A window of the program went to or came back from the window manager's minimised
+    // state.
+    void WindowMinimized(const QWidget* window);
+    void WindowRestored();
+    // A window of a program minimised in place went out of sight.
+    void WindowHidden();
+    // Another client destroyed the window's native window.
+    void NativeWindowLost(QWidget* window);
+
     QString title_;
     bool toolStyle_ = false;
     bool minimized_ = false;
+    // Minimised by the window manager with no tray to go to: nothing hidden by the program.
+    bool minimizedInPlace_ = false;
     QList<QPointer<QWidget>> hiddenByMinimize_;
 };
 

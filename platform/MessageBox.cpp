@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
 
@@ -84,7 +85,11 @@ int MessageBox(QWidget* owner, const QString& text, const QString& title, unsign
     QEventLoop loop;
     QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
-    box->show();
+    // Asked for while the program is away, it waits for the program to come back.
+    if (auto* app = Application::Instance())
+        app->ShowWithProgram(box);
+    else
+        box->show();
     loop.exec(QEventLoop::DialogExec);
     if (!box)
         return retryCancel ? IDCANCEL : IDOK; // its owner went away with it

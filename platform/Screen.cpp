@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace platform::Screen {
@@ -70,6 +71,24 @@ std::uint16_t Word(const QByteArray& bytes, int at) {
                                       static_cast<unsigned char>(bytes[at + 1]) << 8);
 }
 
+// A cursor picture shows at its own size in the program's units: on a scaled screen its
+// pixels, hot spot included, are multiplied by the screen's ratio.
+QCursor ScaledCursor(const QImage& image, QPoint hotSpot) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    if (ratio == 1.0)
+        return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+    // Whole ratios keep the picture's hard edges; others are smoothed.
+    const bool whole = ratio == std::floor(ratio);
+    QImage scaled = image.scaled(qRound(image.width() * ratio), qRound(image.height() * ratio),
+                                 Qt::IgnoreAspectRatio,
+                                 whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    // The X server takes the hot spot in the picture's pixels.
+    return QCursor(QPixmap::fromImage(scaled), qRound(hotSpot.x() * ratio),
+                   qRound(hotSpot.y() * ratio));
+}
+
 } // namespace
 
 QRect Area() {
@@ -130,7 +149,7 @@ QCursor LoadCursorFile(const QString& path) {
     }
     if (image.isNull())
         return QCursor(Qt::ArrowCursor);
-    return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+    return ScaledCursor(image, hotSpot);
 }
 
 void SetCursor(int index) {

@@ -142,11 +142,8 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TrayIcon::Restore() {
-    if (auto* app = Application::Instance()) {
+    if (auto* app = Application::Instance())
         app->Restore();
-        if (QWidget* window = app->activeModalWidget())
-            window->activateWindow();
-    }
     Invoke(OnRestore);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/X11Window.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -15,6 +16,15 @@ xcb_connection_t* X11Connection() {
         return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t DestroyedWindow(const QByteArray& eventType, const void* message) {
+    if (eventType != "xcb_generic_event_t")
+        return XCB_WINDOW_NONE;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return XCB_WINDOW_NONE;
+    return reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
 }
 
 namespace {

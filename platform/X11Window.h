@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+class QByteArray;
 class QWidget;
 
 namespace platform {
@@ -12,5 +13,8 @@ void SkipTaskbarBeforeMap(QWidget* window);
 
 // The program's X connection, or nullptr on any other platform.
 xcb_connection_t* X11Connection();
+
+// The X window a native event reports destroyed, or XCB_WINDOW_NONE for any other event.
+xcb_window_t DestroyedWindow(const QByteArray& eventType, const void* message);
 
 } // namespace platform

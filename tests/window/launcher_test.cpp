@@ -8,12 +8,14 @@
 #include "platform/Handler.h"
 #include "platform/MemoryStatus.h"
 #include "platform/SingleInstance.h"
+#include "platform/TrayIcon.h"
 #include "points24/Unit6.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -236,6 +238,53 @@ TEST(Application, MinimizeHidesEveryWindowAndRestoreBringsBackThoseOnly) {
     app->Restore(); // not minimised: nothing happens
     EXPECT_EQ(minimizes, 1);
     EXPECT_EQ(restores, 1);
+}
+
+TEST(Application, WithNoTrayAWindowMinimisedAndBackMinimisesAndRestoresTheProgramInPlace) {
+    ASSERT_FALSE(platform::TrayIcon::Available());
+    auto* app = platform::Application::Instance();
+    platform::Form game, other;
+    game.show();
+    other.show();
+    QObject subscriber;
+    QStringList events;
+    platform::Connect(app, &platform::Application::Minimized, &subscriber,
+                      [&] { events << QStringLiteral("minimized"); });
+    platform::Connect(app, &platform::Application::Restored, &subscriber,
+                      [&] { events << QStringLiteral("restored"); });
+
+    game.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(20); // the platform reports the state back later
+    EXPECT_EQ(events, QStringList{QStringLiteral("minimized")});
+    EXPECT_TRUE(app->IsMinimized());
+    EXPECT_TRUE(game.isVisible()) << "nothing to hide in: the window stays the manager's";
+    EXPECT_TRUE(other.isVisible());
+    other.setWindowState(Qt::WindowMinimized); // already minimised: once is enough
+    QTest::qWait(20);
+    EXPECT_EQ(events.size(), 1);
+
+    // One window back brings back the program, the other window with it.
+    game.setWindowState(Qt::WindowNoState);
+    QTest::qWait(20);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("minimized"), QStringLiteral("restored")}));
+    EXPECT_FALSE(app->IsMinimized());
+    EXPECT_FALSE(other.isMinimized());
+
+    // Minimised and back before the program saw either: it is left as it was.
+    game.setWindowState(Qt::WindowMinimized);
+    game.setWindowState(Qt::WindowNoState);
+    QTest::qWait(20);
+    EXPECT_EQ(events.size(), 2);
+    EXPECT_FALSE(app->IsMinimized());
+
+    // The minimised window closes: nothing is left to come back, so the program is back.
+    game.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(20);
+    ASSERT_TRUE(app->IsMinimized());
+    game.close();
+    QTest::qWait(20);
+    EXPECT_FALSE(app->IsMinimized());
+    EXPECT_EQ(events.size(), 4);
 }
 
 TEST(Launcher, CompanionIsLookedForBesideTheExecutable) {

@@ -493,6 +493,30 @@ TEST_F(RealMessageBox, RetryAndCancelAreTheUsersAnswersEvenAcrossAMinimize) {
               platform::IDCANCEL);
 }
 
+TEST_F(RealMessageBox, ABoxAskedForWhileMinimizedComesBackWithItsOwnerAndTakesTheAnswer) {
+    auto* app = platform::Application::Instance();
+    platform::Form owner;
+    owner.show();
+    app->Minimize();
+    ASSERT_FALSE(owner.isVisible());
+    bool shownWhileAway = false, ownerBack = false, boxActive = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            shownWhileAway |= qobject_cast<QMessageBox*>(window) && window->isVisible();
+        app->Restore();
+        WhenBoxShown([&](QWidget* box) {
+            ownerBack = owner.isVisible();
+            boxActive = QApplication::activeModalWidget() == box && box->isActiveWindow();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    });
+    EXPECT_EQ(platform::MessageBox(&owner, QStringLiteral("再来？"), QStringLiteral("问"), 0x25),
+              platform::IDCANCEL);
+    EXPECT_FALSE(shownWhileAway);
+    EXPECT_TRUE(ownerBack);
+    EXPECT_TRUE(boxActive);
+}
+
 TEST_F(RealMessageBox, TheBoxIsWideEnoughForItsTitle) {
     const QString title = QStringLiteral("=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?");
     int width = 0, titleWidth = 0;
