@@ -2,7 +2,7 @@
 # The manual page tells where the program folder lies (both programs, the companion's
 # settings file, DAT/): under the prefix the installation went to, as a user's own prefix
 # and as the Debian package installs it (staged, then under /usr).
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../e2e/lib.sh"
 build=$(cd "$BIN_DIR/.." && pwd)
 [ -f "$build/cmake_install.cmake" ] || fail "no build folder above $BIN_DIR"
 
