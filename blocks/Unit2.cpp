@@ -2,6 +2,7 @@
 
 #include "launcher/Unit1.h"
 #include "platform/Fonts.h"
+#include "platform/Handler.h"
 #include "platform/Media.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -135,8 +136,9 @@ void TForm2::FormCreate() {
     Stop->SetEnabled(false);
     Pause->SetEnabled(false);
     const QString picture = platform::BesideExecutable(QStringLiteral("DAT\\20.bmp"));
+    // Only decoration: a damaged picture is reported once and the game opens without it.
     if (platform::FileExists(picture))
-        Image1->LoadFromFile(picture);
+        platform::Invoke([&] { Image1->LoadFromFile(picture); });
     LimePen = {Lime, 1, platform::PenStyle::Solid};
     BlackPen = {Qt::black, 1, platform::PenStyle::Solid};
     GreenBrush = {Green, platform::BrushStyle::Solid};

@@ -3,25 +3,65 @@
 #include "platform/Handler.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+
+// A lone Alt would give the bar a keyboard focus that the style does not draw: the arrows
+// would then move an unseen highlight and Space or Enter run the item it rests on, instead
+// of reaching the window. The keys stay with the window; the bar's Alt+letter mnemonics
+// and the items' shortcuts work as before.
+class NoLoneAltStyle : public QProxyStyle {
+  public:
+    NoLoneAltStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
 
 MenuItem::MenuItem(QWidget* owner, MenuItem* parent, QAction* action)
     : owner_(owner), parent_(parent), action_(action) {
     if (!action_)
         return;
-    QObject::connect(action_, &QAction::triggered, action_, [this] {
+    triggered_ = QObject::connect(action_, &QAction::triggered, action_, [this] {
         // Qt flips a checkable action's mark on its own; the mark is the handler's to set.
         ShowMark();
-        Invoke(OnClick);
+        // A copy: the handler may drop the menu, and this item with it.
+        const std::function<void()> onClick = OnClick;
+        Invoke(onClick);
     });
 }
 
-// The Qt objects belong to the owner widget and go with it.
-MenuItem::~MenuItem() = default;
+// The Qt objects belong to the owner widget too, which holds them until it goes; an item
+// dropped before it must neither leave a handler on them nor leave them in its menus. Later,
+// not at once: the item may be dropped from a handler its own action is running.
+MenuItem::~MenuItem() {
+    QObject::disconnect(triggered_);
+    items_.clear();
+    if (submenu_)
+        submenu_->deleteLater();
+    if (action_) {
+        owner_->removeAction(action_);
+        if (parent_ && parent_->bar_)
+            parent_->bar_->removeAction(action_);
+        else if (parent_ && parent_->submenu_)
+            parent_->submenu_->removeAction(action_);
+        action_->deleteLater();
+    }
+}
 
 QMenu* MenuItem::EnsureSubmenu() {
     if (!submenu_ && !bar_) {
@@ -102,9 +142,16 @@ void MenuItem::Click() {
 MainMenu::MainMenu(QWidget* owner)
     : QObject(owner), bar_(new QMenuBar(owner)), root_(new MenuItem(owner, nullptr, nullptr)) {
     root_->bar_ = bar_;
+    auto* style = new NoLoneAltStyle;
+    style->setParent(bar_);
+    bar_->setStyle(style);
 }
 
-MainMenu::~MainMenu() = default;
+MainMenu::~MainMenu() {
+    root_.reset();
+    if (bar_)
+        bar_->deleteLater();
+}
 
 MenuItem* MainMenu::Add(const QString& caption, std::function<void()> onClick) {
     return root_->Add(caption, std::move(onClick));

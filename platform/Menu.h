@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QAction>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QAction;
-class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace platform {
@@ -19,6 +20,7 @@ namespace platform {
 // One item of a main or popup menu; with items of its own it opens a submenu. A check
 // mark shows only while checked; choosing an item never changes its mark by itself.
 // Setting a radio item's mark clears the marks of the other radio items of its group.
+// An item that goes (with its menu) takes its Qt objects with it; they run nothing after.
 class MenuItem {
   public:
     MenuItem(const MenuItem&) = delete;
@@ -56,9 +58,11 @@ class MenuItem {
 
     QWidget* owner_;
     MenuItem* parent_;
-    QAction* action_;
-    QMenu* submenu_ = nullptr;
+    // The owner holds these too and may have deleted them first.
+    QPointer<QAction> action_;
+    QPointer<QMenu> submenu_;
     QMenuBar* bar_ = nullptr; // the root of a main menu
+    QMetaObject::Connection triggered_;
     std::vector<std::unique_ptr<MenuItem>> items_;
     bool checked_ = false;
     bool radio_ = false;
@@ -77,7 +81,7 @@ class MainMenu : public QObject {
     QMenuBar* Bar() const { return bar_; }
 
   private:
-    QMenuBar* bar_;
+    QPointer<QMenuBar> bar_;
     std::unique_ptr<MenuItem> root_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -21,9 +23,15 @@ enum AnimateFlag : unsigned {
     AW_SLIDE = 0x40000,
 };
 
-// With AW_HIDE: slides the window's picture out in the flagged directions (right, left,
-// down, up) over the given time, then hides the window; returns when done. Without it:
-// shows the window.
+// With AW_HIDE: hides the window at once and slides its picture out in the flagged
+// directions (right, left, down, up) over the given time; returns at once. The picture
+// moves on its own as the event loop runs, whatever becomes of the window, and `done` runs
+// when it has gone. Without AW_HIDE: shows the window.
+void SlideAway(QWidget* window, int milliseconds, unsigned flags, std::function<void()> done = {});
+
+// As SlideAway, but returns only when the picture has gone: for a close that ends the
+// program, which would otherwise end before the slide is seen. Runs the event loop
+// meanwhile (no user input), so prefer SlideAway wherever the program goes on.
 void AnimateWindow(QWidget* window, int milliseconds, unsigned flags);
 
 } // namespace platform

@@ -255,9 +255,12 @@ void TForm4::SpeedButton6Click() {
 void TForm4::SpeedButton5Click() { close(); }
 
 void TForm4::FormClose(platform::CloseAction& action) {
-    platform::AnimateWindow(this, 200,
-                            platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_NEGATIVE |
-                                platform::AW_HOR_POSITIVE);
+    // No tick may change the game behind the window's picture while it slides away; the
+    // picture slides on its own, so the window closes at once.
+    Timer1->SetEnabled(false);
+    platform::SlideAway(this, 200,
+                        platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_NEGATIVE |
+                            platform::AW_HOR_POSITIVE);
     RestoreCursors();
     action = platform::CloseAction::Free;
 }

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <exception>
+
 namespace {
 
 const QString StoryTitle = QStringLiteral("=Zirel=询问:拯救[仲裁者]?");
@@ -87,18 +89,32 @@ void TForm5::FormShow() {
 }
 
 void TForm5::FormActivate() {
+    if (givenUp_)
+        return;
     try {
         SetUp();
+    } catch (const std::exception& error) {
+        GiveUp(&error);
     } catch (...) {
-        // No game without its pictures: give the pointer back so the window can be closed.
-        HidePointer(false);
-        setCursor(Qt::ArrowCursor);
+        GiveUp(nullptr);
     }
 }
 
+void TForm5::GiveUp(const std::exception* error) {
+    // No game without its pictures: the player learns which could not be read and is back
+    // at the launcher with the pointer, rather than before a black screen with no way out.
+    // The box reactivates the window when it goes: that activation builds nothing.
+    givenUp_ = true;
+    Timer1->SetEnabled(false);
+    Release();
+    setCursor(Qt::ArrowCursor);
+    HidePointer(false);
+    platform::ReportHandlerError(error);
+    close();
+}
+
 void TForm5::SetUp() {
-    // Whatever an earlier activation made goes; a load that fails leaves no scene, and
-    // without one no tick runs.
+    // Whatever an earlier activation made goes; a load that fails leaves no scene.
     Release();
     QPixmap arbiter = platform::LoadPicture(platform::AssetPath(ArbiterFile));
     QPixmap needle = platform::LoadPicture(platform::AssetPath(NeedleFile));
@@ -126,11 +142,6 @@ void TForm5::SetUp() {
     BackCanvas = std::move(backCanvas);
     SceneCanvas = std::move(sceneCanvas);
 
-    // A set-up that failed before had given the pointer back.
-    if (Timer1->Enabled())
-        HidePointer(true);
-    if (!game_.GameLost)
-        setCursor(Qt::BlankCursor);
     update();
 }
 
@@ -201,6 +212,8 @@ void TForm5::LoseAttempt() {
     HidePointer(false);
     const int answer = platform::MessageBox(this, LostText, LostTitle,
                                             platform::MB_ICONQUESTION | platform::MB_RETRYCANCEL);
+    if (givenUp_)
+        return; // the pictures went while the question was open
     const bool retry = answer == platform::IDRETRY;
     if (retry) {
         HidePointer(true);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <exception>
 #include <memory>
 
 // The arbiter rescue game: a maximised window without a title bar; the scene is kept
@@ -42,6 +43,8 @@ class TForm5 : public platform::Form {
 
   private:
     void SetUp();
+    // Ends the game over a picture that cannot be read, telling why.
+    void GiveUp(const std::exception* error);
     void MaximizeOverScreen();
     void CarryOut(const rescue::TickReport& report);
     void LoseAttempt();
@@ -50,4 +53,5 @@ class TForm5 : public platform::Form {
 
     rescue::RescueGame game_;
     bool pointerHidden_ = false;
+    bool givenUp_ = false;
 };

@@ -14,7 +14,9 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -516,6 +518,53 @@ TEST_F(PuppyWindow, CloseBoxSlidesTheWindowAwayAndAsksToBeFreed) {
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->FreeRequested());
+}
+
+// Closing runs nothing of the game behind it: the timer stops first, and the slide needs no
+// event loop of its own inside the close, so no tick or other event runs there. The
+// window's picture slides on while the program goes on, then goes.
+TEST_F(PuppyWindow, CloseStopsTheGameAtOnceAndTheSlideRunsOnItsOwn) {
+    Click(form->New1);
+    form->Timer1->SetInterval(15);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Game().Ticks >= 2; }, 2000));
+    const std::int32_t ticks = form->Game().Ticks;
+    const QRect place = form->geometry();
+    bool eventRan = false;
+    QTimer::singleShot(0, form.get(), [&eventRan] { eventRan = true; });
+
+    form->close();
+    EXPECT_FALSE(eventRan) << "an event ran inside the close";
+    EXPECT_EQ(form->Game().Ticks, ticks);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->FreeRequested());
+
+    QPointer<QWidget> slide;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("WindowSlide") && window->isVisible())
+            slide = window;
+    ASSERT_TRUE(slide) << "no picture sliding away";
+    EXPECT_TRUE(place.contains(slide->geometry()));
+    EXPECT_TRUE(QTest::qWaitFor([&slide] { return slide.isNull(); }, 2000)) << "it stays";
+    EXPECT_TRUE(eventRan);
+    EXPECT_EQ(form->Game().Ticks, ticks) << "a tick after the close";
+}
+
+// The level menu dropped before its window: its items go with it and leave no handler on
+// the Qt actions, which the window held too.
+TEST_F(PuppyWindow, ADroppedMenuLeavesNoHandlerBehind) {
+    std::vector<QPointer<QAction>> actions;
+    for (const auto& item : form->PopupMenu1->Items())
+        actions.emplace_back(item->Action());
+    const std::int32_t gameTicks = form->Game().GameTicks;
+    form->PopupMenu1.reset();
+    for (const QPointer<QAction>& action : actions)
+        if (action)
+            action->trigger();
+    EXPECT_EQ(form->Game().GameTicks, gameTicks) << "a dropped item chose its level";
+    ProcessEvents();
+    for (const QPointer<QAction>& action : actions)
+        EXPECT_TRUE(action.isNull()) << "an item outlived its menu";
 }
 
 // The launcher's "zuz" button: the game opens modally over the hidden launcher with the

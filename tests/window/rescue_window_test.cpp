@@ -388,22 +388,54 @@ class RescueWindowBrokenPicture : public RescueWindow {
     QString previousFolder;
 };
 
-TEST_F(RescueWindowBrokenPicture, SetUpStopsSilentlyAndLeavesThePointerUsable) {
-    Open();
-    EXPECT_EQ(Boxes().boxes.size(), 1u) << "only the story; the failure is not reported";
+TEST_F(RescueWindowBrokenPicture, AnUnreadablePictureIsToldAndTheGameEndsWithThePointerShown) {
+    form = std::make_unique<TForm5>(nullptr);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Boxes().boxes.size() >= 2; }, 3000));
+    ProcessEvents();
+    ASSERT_EQ(Boxes().boxes.size(), 2u) << "the story, then the picture's error, once";
+    const platform::MessageBoxRecord& error = Boxes().boxes[1];
+    EXPECT_EQ(error.text, QStringLiteral("Bitmap image is not valid"));
+    EXPECT_EQ(error.style, 0x10u);
+
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->FreeRequested()) << "back to the launcher";
+    EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_FALSE(form->SceneCanvas);
     EXPECT_FALSE(form->Game().Activated());
     EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
     EXPECT_NE(form->cursor().shape(), Qt::BlankCursor);
-    for (int i = 0; i < 200; ++i)
-        form->Timer1Timer();
-    EXPECT_EQ(form->Game().ArbiterY, 0);
-    EXPECT_EQ(Boxes().boxes.size(), 1u);
-    form->repaint(); // a paint without a scene is dropped too
+    // Nothing left to run: a tick or a paint still queued does nothing.
+    form->Timer1Timer();
+    form->repaint();
+    EXPECT_EQ(Boxes().boxes.size(), 2u);
+}
 
-    form->close();
-    EXPECT_TRUE(form->FreeRequested());
-    EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
+// Each of the three pictures, damaged alone: the error is told and the game ends.
+TEST_F(RescueWindowBrokenPicture, EveryPictureOfTheSceneIsOneItCannotDoWithout) {
+    const QDir dat(folder.filePath(QStringLiteral("DAT")));
+    ASSERT_TRUE(QFile::remove(dat.filePath(QStringLiteral("pp.ico"))));
+    for (const char* name : {"ee.ico", "pp.ico", "bj11.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString path = dat.filePath(QString::fromUtf8(name));
+        QFile broken(path);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(600, '\x5a'));
+        broken.close();
+        Boxes().Clear();
+        form = std::make_unique<TForm5>(nullptr);
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 3000));
+        ASSERT_EQ(Boxes().boxes.size(), 2u);
+        EXPECT_EQ(Boxes().boxes[1].text, QStringLiteral("Bitmap image is not valid"));
+        EXPECT_TRUE(form->FreeRequested());
+        EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
+        form.reset();
+        ProcessEvents();
+        ASSERT_TRUE(QFile::remove(path));
+    }
 }
 
 } // namespace
