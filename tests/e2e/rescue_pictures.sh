@@ -40,7 +40,7 @@ without() {
     start_melvogames "$program"
     wait_window "$LAUNCHER_TITLE" >/dev/null
     click_launcher_button 120
-    local story box launcher x y w h
+    local story box launcher x y w
     story=$(wait_window "$story_title" 10)
     xdotool windowactivate --sync "$story" key --clearmodifiers Return
     box=$(wait_window "$ERROR_TITLE" 10)
@@ -53,7 +53,7 @@ without() {
     wait_no_window '救神族' 5
     wait_window "$LAUNCHER_TITLE" 5 >/dev/null
     launcher=$(visible_window "$LAUNCHER_TITLE")
-    read -r x y w h < <(geometry "$launcher")
+    read -r x y w _ < <(geometry "$launcher")
     point_at $((x + w / 2)) $((y + 5))
     sleep 0.3
     pointer_hidden && fail "$1: the pointer stays hidden at the launcher"

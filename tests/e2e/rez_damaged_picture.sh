@@ -24,7 +24,7 @@ wait_no_window "$ERROR_TITLE" 5
 game=$(wait_window 'rez' 10)
 sleep 0.5
 [ -z "$(visible_window "$ERROR_TITLE")" ] || fail "the error was told twice"
-read -r x y w h < <(geometry "$game")
+read -r x y _ h < <(geometry "$game")
 top=$((y + h - 382)) # the client area's top edge on the screen
 
 # Share of the pixels of a screenshot's rectangle W x H + X + Y in exactly one colour.
