@@ -38,7 +38,7 @@ pointer_hidden && fail "the pointer is hidden over the launcher"
 # The game opens with its story box.
 story_title='=Zirel=询问:拯救\[仲裁者\]\?'
 story=$(open_game 120 "$story_title")
-wait_until 5 "window_texts '=Zirel=询问:拯救[仲裁者]?' | grep -qF '=Zirel=祝你顺利!!!'" ||
+wait_until 5 "window_texts '=Zirel=询问:拯救[仲裁者]?' | grep -F '=Zirel=祝你顺利!!!'" ||
     fail "the story box says: $(window_texts '=Zirel=询问:拯救[仲裁者]?' | tr '\n' '|')"
 shot story
 xdotool windowactivate --sync "$story" key --clearmodifiers Return
@@ -73,7 +73,7 @@ awk -v m="$sky" 'BEGIN { exit !(m > 0.03) }' || fail "no background picture ($sk
 point_at 60 400
 lost_title='=Zirel=询问:你还有信心拯救\[仲裁者\],拯救神族吗\?'
 question=$(wait_window "$lost_title" 8)
-wait_until 5 "window_texts '=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?' | grep -qF '（注：『取消』则退出本程序！）'" ||
+wait_until 5 "window_texts '=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?' | grep -F '（注：『取消』则退出本程序！）'" ||
     fail "the question says: $(window_texts '=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?' | tr '\n' '|')"
 wait_until 3 "! pointer_hidden" || fail "the pointer is hidden during the question"
 shot question

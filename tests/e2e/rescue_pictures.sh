@@ -44,7 +44,7 @@ without() {
     story=$(wait_window "$story_title" 10)
     xdotool windowactivate --sync "$story" key --clearmodifiers Return
     box=$(wait_window "$ERROR_TITLE" 10)
-    wait_until 5 "window_texts '$ERROR_TITLE' | grep -qxF '$2'" ||
+    wait_until 5 "window_texts '$ERROR_TITLE' | grep -xF '$2'" ||
         fail "$1: the box says: $(window_texts "$ERROR_TITLE" | tr '\n' '|')"
     shot "$1-told"
     wait_until 3 "! pointer_hidden" || fail "$1: the pointer is hidden while the box is up"

@@ -15,7 +15,7 @@ wait_window "$LAUNCHER_TITLE" >/dev/null
 ERROR_TITLE='Melvo游戏集v1.21'
 click_launcher_button 23
 box=$(wait_window "$ERROR_TITLE" 10)
-wait_until 5 "window_texts '$ERROR_TITLE' | grep -qxF 'Bitmap image is not valid'" ||
+wait_until 5 "window_texts '$ERROR_TITLE' | grep -xF 'Bitmap image is not valid'" ||
     fail "the box says: $(window_texts "$ERROR_TITLE" | tr '\n' '|')"
 shot error
 xdotool windowactivate --sync "$box" key --clearmodifiers Return

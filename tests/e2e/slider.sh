@@ -43,7 +43,7 @@ wait_until 5 'shot after && share_is "$(navy_share after 0 4)" high' ||
 share_is "$(navy_share after 1 4)" low || fail "the piece did not arrive in the exit cell"
 share_is "$(navy_share after 2 4)" low && fail "the piece moved more than one cell"
 
-wait_until 5 "window_texts '华容道' | grep -qx '已过时间：[0-9]*秒'" ||
+wait_until 5 "window_texts '华容道' | grep -x '已过时间：[0-9]*秒'" ||
     fail "the clock shows: $(window_texts '华容道' | grep 时间 || true)"
 
 click_at $((x + 2 + 310 + 126 + 37)) $((y + 2 + 296 + 12)) # 退出游戏

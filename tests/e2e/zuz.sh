@@ -120,7 +120,7 @@ shot playing
 
 # Space pauses; the labels are read while nothing moves.
 xdotool key space
-wait_until 10 "window_texts zuz | grep -qx '继续'" || fail "space did not pause: $(window_texts zuz | tr '\n' '|')"
+wait_until 10 "window_texts zuz | grep -x '继续'" || fail "space did not pause: $(window_texts zuz | tr '\n' '|')"
 # The labels, then the values of the same: 时间 逃跑 捉住 失手 总分.
 mapfile -t texts < <(window_texts zuz)
 seen=$(printf '%s|' "${texts[@]}")
@@ -134,7 +134,7 @@ sleep 0.5
 [ "$(window_texts zuz | sed -n 6p)" = "$time_left" ] || fail "the time runs while paused"
 shot paused
 xdotool key space
-wait_until 10 "window_texts zuz | grep -qx '暂停'" || fail "space did not resume"
+wait_until 10 "window_texts zuz | grep -x '暂停'" || fail "space did not resume"
 
 click_at $(button 204) # 退出
 wait_no_window 'zuz' 5

@@ -152,7 +152,7 @@ done
 # Debian keeps games in /usr/games: the command is there, and the menu entry names it.
 grep -q '^\./usr/bin/' "$WORK/contents" && fail "the package has /usr/bin besides /usr/games"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$APP_ID.desktop" |
-    grep -qx 'Exec=/usr/games/melvogames' || fail "the packaged menu entry does not start /usr/games/melvogames"
+    grep -x 'Exec=/usr/games/melvogames' >/dev/null || fail "the packaged menu entry does not start /usr/games/melvogames"
 [ "$(grep -c '^\./usr/lib/melvogames/DAT/[^/][^/]*$' "$WORK/contents")" = \
     "$(find "$build/bin/DAT" -type f | wc -l)" ] || fail "the package's DAT/ is not the build's"
 depends=$(dpkg-deb --field "$deb" Depends)
