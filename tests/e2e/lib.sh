@@ -199,8 +199,19 @@ print(x11.XGetSelectionOwner(display, x11.XInternAtom(display, sys.argv[1].encod
 EOF
 }
 
+# start_desktop [--no-tray] [--screen WxH]: Xvfb (1024x768 unless told), openbox and,
+# unless told not to, tint2 with its tray.
 start_desktop() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    local tray=1 screen=1024x768
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --no-tray) tray= ;;
+        --screen) screen=$2 && shift ;;
+        *) fail "start_desktop: unknown option $1" ;;
+        esac
+        shift
+    done
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     PIDS+=($!)
     LOGS+=(xvfb.log)
     wait_until 10 "[ -s '$WORK/display' ]" || fail "Xvfb did not start"
@@ -212,6 +223,7 @@ start_desktop() {
     wait_until 10 '[ "$(selection_owner WM_S0)" != 0 ] &&
         xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
+    [ -n "$tray" ] || return 0
     tint2 >"$WORK/tint2.log" 2>&1 &
     PIDS+=($!)
     LOGS+=(tint2.log)
@@ -219,6 +231,55 @@ start_desktop() {
     wait_until 10 '[ "$(selection_owner _NET_SYSTEM_TRAY_S0)" != 0 ] &&
         [ -n "$(search_windows --onlyvisible --class "^tint2\$")" ]' ||
         fail "tint2 did not start (tray selection owner: $(selection_owner _NET_SYSTEM_TRAY_S0))"
+}
+
+# pointer_image [FILE]: "width height xhot yhot visible|hidden" of the pointer the X server
+# shows now (XFixes); with a file name, also writes the pointer's picture there (PAM).
+pointer_image() {
+    python3 - "${1:-}" <<'EOF'
+import ctypes, ctypes.util, sys
+class Image(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+fixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+fixes.XFixesGetCursorImage.restype = ctypes.POINTER(Image)
+fixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+image = fixes.XFixesGetCursorImage(x11.XOpenDisplay(None)).contents
+pixels = [image.pixels[i] for i in range(image.width * image.height)]
+print(image.width, image.height, image.xhot, image.yhot,
+      "visible" if any(p >> 24 for p in pixels) else "hidden")
+if sys.argv[1]:
+    with open(sys.argv[1], "wb") as out:
+        out.write(b"P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n"
+                  % (image.width, image.height))
+        for p in pixels:
+            out.write(bytes(((p >> 16) & 255, (p >> 8) & 255, p & 255, (p >> 24) & 255)))
+EOF
+}
+
+# "width height xhot yhot" of the pointer the X server shows now.
+pointer_shape() {
+    pointer_image | cut -d' ' -f1-4
+}
+
+# Whether the pointer the X server shows now is wholly transparent.
+pointer_hidden() {
+    [ "$(pointer_image | cut -d' ' -f5)" = hidden ]
+}
+
+# wait_pointer SECONDS "w h xhot yhot" [NAME]: the pointer takes that shape in time; with a
+# name, its picture is kept beside the screenshots.
+wait_pointer() {
+    wait_until "$1" "[ \"\$(pointer_shape)\" = '$2' ]" ||
+        fail "the pointer is $(pointer_shape), not $2"
+    [ -n "${3:-}" ] || return 0
+    pointer_image "$WORK/$3.pam" >/dev/null
+    convert "$WORK/$3.pam" -scale 400% "$SHOTS/$TEST_NAME-$3.png"
 }
 
 # A private session bus with the accessibility bus beside it, on which Qt publishes every

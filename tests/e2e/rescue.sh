@@ -3,27 +3,6 @@
 # the pointer hidden, the needle under the mouse, a fall, the question, Cancel.
 source "$(dirname "$0")/lib.sh"
 
-# Whether the pointer the X server shows now is wholly transparent (XFixes cursor image).
-pointer_hidden() {
-    python3 - <<'EOF'
-import ctypes, sys
-class Image(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
-                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
-                ("serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
-                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
-x11 = ctypes.CDLL("libX11.so.6")
-xfixes = ctypes.CDLL("libXfixes.so.3")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(Image)
-xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
-display = x11.XOpenDisplay(None)
-image = xfixes.XFixesGetCursorImage(display).contents
-opaque = any(image.pixels[i] >> 24 for i in range(image.width * image.height))
-sys.exit(1 if opaque else 0)
-EOF
-}
-
 # Mean brightness (0..1) of a region of a screenshot: W H X Y.
 brightness() {
     convert "$1" -crop "$2x$3+$4+$5" -colorspace Gray -format '%[fx:mean]' info:

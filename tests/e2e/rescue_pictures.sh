@@ -4,27 +4,6 @@
 # with the pointer, instead of before a black screen with no way out.
 source "$(dirname "$0")/lib.sh"
 
-# Whether the pointer the X server shows now is wholly transparent (XFixes cursor image).
-pointer_hidden() {
-    python3 - <<'PY'
-import ctypes, sys
-class Image(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
-                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
-                ("serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
-                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
-x11 = ctypes.CDLL("libX11.so.6")
-xfixes = ctypes.CDLL("libXfixes.so.3")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(Image)
-xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
-display = x11.XOpenDisplay(None)
-image = xfixes.XFixesGetCursorImage(display).contents
-opaque = any(image.pixels[i] >> 24 for i in range(image.width * image.height))
-sys.exit(1 if opaque else 0)
-PY
-}
-
 program="$WORK/program"
 cp -r "$BIN_DIR/." "$program"
 cp "$program/DAT/ee.ico" "$program/DAT/bj11.jpg" "$WORK/"

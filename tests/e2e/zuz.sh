@@ -8,33 +8,6 @@ start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
-# "width height xhot yhot" of the pointer the X server shows now (XFixes).
-pointer_shape() {
-    python3 - <<'EOF'
-import ctypes, ctypes.util
-class Image(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
-                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
-                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
-                ("serial", ctypes.c_ulong), ("pixels", ctypes.c_void_p),
-                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
-x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-fixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-fixes.XFixesGetCursorImage.restype = ctypes.POINTER(Image)
-fixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
-display = x11.XOpenDisplay(None)
-image = fixes.XFixesGetCursorImage(display).contents
-print(image.width, image.height, image.xhot, image.yhot)
-EOF
-}
-
-# wait_pointer SECONDS "w h xhot yhot": the pointer takes that shape in time.
-wait_pointer() {
-    wait_until "$1" "[ \"\$(pointer_shape)\" = '$2' ]" ||
-        fail "the pointer is $(pointer_shape), not $2"
-}
-
 MALLET='32 32 9 22'
 STRIKING='32 32 14 14'
 

@@ -5,16 +5,8 @@
 # comes back, its clock moved on.
 source "$(dirname "$0")/lib.sh"
 
-# The desktop of lib.sh without its task bar and tray.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-PIDS+=($!)
-wait_until 5 "[ -s '$WORK/display' ]" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-PIDS+=($!)
-wait_until 5 "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-    fail "openbox did not start"
-xprop -root _NET_SYSTEM_TRAY_S0 2>/dev/null | grep -q 'window id' && fail "a tray is there"
+start_desktop --no-tray
+[ "$(selection_owner _NET_SYSTEM_TRAY_S0)" = 0 ] || fail "a tray is there"
 
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
