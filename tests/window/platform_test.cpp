@@ -263,6 +263,53 @@ TEST_F(Handlers, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(Boxes().boxes[1].text, QStringLiteral("tick failed"));
 }
 
+// A window whose creation and show handlers count their runs and fail on their first one.
+class CountingForm : public platform::Form {
+  public:
+    CountingForm() {
+        OnCreate = [this] {
+            ++created;
+            throw platform::Error("Bitmap image is not valid");
+        };
+        OnShow = [this] {
+            if (++shown == 1)
+                throw std::runtime_error("show failed");
+        };
+        Created();
+    }
+    int created = 0;
+    int shown = 0;
+};
+
+TEST(FormLife, CreateAndShowHandlersReportTheirErrorsAndShowRunsOncePerShowing) {
+    Boxes().Clear();
+    CountingForm form;
+    EXPECT_EQ(form.created, 1);
+    ShowActive(&form);
+    EXPECT_TRUE(form.isVisible()) << "a failing show handler leaves the window shown";
+    ASSERT_EQ(Boxes().boxes.size(), 2u);
+    EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
+    EXPECT_EQ(Boxes().boxes[1].text, QStringLiteral("show failed"));
+    EXPECT_EQ(form.shown, 1);
+
+    // Coming back with the whole program is no new showing.
+    auto* app = platform::Application::Instance();
+    app->Minimize();
+    ProcessEvents();
+    EXPECT_FALSE(form.isVisible());
+    app->Restore();
+    ProcessEvents();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.shown, 1);
+
+    // Hidden and shown again by the program: a new showing.
+    form.hide();
+    form.show();
+    ProcessEvents();
+    EXPECT_EQ(form.shown, 2);
+    EXPECT_EQ(Boxes().boxes.size(), 2u);
+}
+
 TEST_F(Handlers, TheFocusedButtonShowsItAndEnterOrSpacePressesIt) {
     auto* first = new platform::Button(QStringLiteral("开始"), &form);
     first->setGeometry(10, 10, 80, 25);
