@@ -25,7 +25,8 @@ wait_window "$LAUNCHER_TITLE" 5 >/dev/null
 id=$(tray_icon_window)
 read -r x y w h < <(geometry "$id")
 point_at $((x + w / 2)) $((y + h / 2))
-xdotool click --repeat 2 --delay 120 1
+# A double click: two presses 120 ms apart.
+xdotool click 1 sleep 0.12 click 1
 sleep 1 # time for a wrong toggle to show: nothing is meant to change
 [ -n "$(visible_window "$LAUNCHER_TITLE")" ] || fail "a double click left the strip away"
 
