@@ -43,7 +43,7 @@ TForm2::TForm2(QWidget* owner, blocks::TBrickBoard::TClock clock)
     : platform::Form(owner), board_(std::move(clock)) {
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("rez"));
-    setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
     BuildMenu();
     SetMenu(MainMenu1);
     SetClientSize(567, 382);
@@ -111,7 +111,7 @@ void TForm2::BuildControls() {
     Image1->setCursor(Qt::WhatsThisCursor);
     Image1->OnClick = [this] { N16Click(); };
 
-    platform::LabelStyle style(platform::WindowsFont(QStringLiteral("楷体_GB2312"), 16, true),
+    platform::LabelStyle style(platform::PixelFont(QStringLiteral("楷体_GB2312"), 16, true),
                                Lime);
     style.alignment = Qt::AlignCenter;
     Label1 = platform::MakeLabel(client, {480, 316, 76, 57}, QStringLiteral("Orvane软件"), style);
@@ -145,7 +145,7 @@ void TForm2::FormCreate() {
     RedBrush = {Red, platform::BrushStyle::Solid};
     NavyBrush = {Navy, platform::BrushStyle::Solid};
     // Crisp white on black, as the desktop's own small Song face draws it.
-    QFont panelFont = platform::WindowsFont(QStringLiteral("宋体"), 12);
+    QFont panelFont = platform::PixelFont(QStringLiteral("宋体"), 12);
     panelFont.setStyleStrategy(QFont::NoAntialias);
     Canvas.Font = panelFont;
 }

@@ -28,7 +28,7 @@ constexpr int Margin = 15;
 constexpr int MaxFileRows = 10000;
 
 QFont Song(int pixelSize = 13, bool bold = false) {
-    return platform::WindowsFont(QStringLiteral("宋体"), pixelSize, bold);
+    return platform::PixelFont(QStringLiteral("宋体"), pixelSize, bold);
 }
 
 QPixmap Picture(const char* name) {
@@ -341,7 +341,7 @@ void TOrvaneCG::BuildPublicServicePage() {
     Image4->SetStretch(true);
     Image4->SetPicture(infowin::Picture("studio_publicservice.png"));
 
-    platform::LabelStyle title(platform::WindowsFont(QStringLiteral("楷体_GB2312"), 21, true),
+    platform::LabelStyle title(platform::PixelFont(QStringLiteral("楷体_GB2312"), 21, true),
                                infowin::Lime);
     title.autoSize = true;
     Label8 = platform::MakeLabel(TabSheet5, {11, 11, 0, 21}, QStringLiteral("保护环境　人人有责"),

@@ -48,7 +48,7 @@ void Tgywm::BuildControls() {
     };
     Panel1 = makePanel({0, 0, 253, 46});
     Panel1->SetCaption(QStringLiteral("Orvane软件实验室"));
-    Panel1->setFont(platform::WindowsFont(QStringLiteral("宋体"), 14, true));
+    Panel1->setFont(platform::PixelFont(QStringLiteral("宋体"), 14, true));
     Panel1->SetBevelInner(platform::BevelStyle::Raised);
     Panel1->OnMouseDown = [this](auto... args) { Panel1MouseDown(args...); };
 
@@ -59,7 +59,7 @@ void Tgywm::BuildControls() {
 
     Panel4 = makePanel({0, 348, 253, 25});
     Panel4->SetCaption(QStringLiteral("关闭"));
-    Panel4->setFont(platform::WindowsFont(QStringLiteral("宋体"), 12));
+    Panel4->setFont(platform::PixelFont(QStringLiteral("宋体"), 12));
     Panel4->SetBevelInner(platform::BevelStyle::Raised);
     Panel4->setCursor(Qt::PointingHandCursor);
     Panel4->OnMouseDown = [this](auto... args) { Panel4MouseDown(args...); };
@@ -71,8 +71,8 @@ void Tgywm::BuildControls() {
     Image1->setCursor(Qt::WhatsThisCursor);
     Image1->OnClick = [this] { Image1Click(); };
 
-    const platform::LabelStyle song12(platform::WindowsFont(QStringLiteral("宋体"), 12), Blue);
-    platform::LabelStyle kai16(platform::WindowsFont(QStringLiteral("楷体_GB2312"), 16), Blue);
+    const platform::LabelStyle song12(platform::PixelFont(QStringLiteral("宋体"), 12), Blue);
+    platform::LabelStyle kai16(platform::PixelFont(QStringLiteral("楷体_GB2312"), 16), Blue);
     kai16.background = PanelGreen;
     Label2 =
         platform::MakeLabel(Panel3, {110, 26, 120, 16}, QStringLiteral("Melvo游戏集V1.21"), kai16);

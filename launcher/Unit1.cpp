@@ -46,7 +46,7 @@ Tmelvop::Tmelvop() {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     SetMainForm(true);
     SetClientSize(115, 419);
-    setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
     SetColor(Qt::black);
     BuildControls();
     OnCreate = [this] { FormCreate(); };
@@ -81,7 +81,7 @@ void Tmelvop::BuildControls() {
         button->setGeometry(27, row.top, 54, 37);
         button->setText(QString::fromUtf8(row.caption));
         button->SetColor(Qt::black);
-        button->setFont(platform::WindowsFont(QStringLiteral("宋体"), 12));
+        button->setFont(platform::PixelFont(QStringLiteral("宋体"), 12));
         button->SetFontColor(QColor(0, 255, 0));
         platform::Connect(button, &QAbstractButton::clicked, this,
                           [this, click = row.click] { (this->*click)(); });

@@ -18,7 +18,7 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
 }
 
-QFont WindowsFont(const QString& face, int pixelSize, bool bold) {
+QFont PixelFont(const QString& face, int pixelSize, bool bold) {
     QFont font(face);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -10,6 +10,6 @@ namespace platform {
 void InstallFontSubstitutions();
 
 // A font by face name and pixel size.
-QFont WindowsFont(const QString& face, int pixelSize, bool bold = false);
+QFont PixelFont(const QString& face, int pixelSize, bool bold = false);
 
 } // namespace platform

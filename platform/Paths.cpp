@@ -13,23 +13,23 @@ QString ExecutableFolder() {
     return folder;
 }
 
-QString NativeRelative(const QString& windowsPath) {
-    QString path = windowsPath;
+QString NativeRelative(const QString& backslashPath) {
+    QString path = backslashPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return path;
 }
 
-QString BesideExecutable(const QString& windowsPath) {
-    return ExecutableFolder() + NativeRelative(windowsPath);
+QString BesideExecutable(const QString& backslashPath) {
+    return ExecutableFolder() + NativeRelative(backslashPath);
 }
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
-QString AssetPath(const QString& windowsPath) {
-    const QString relative = NativeRelative(windowsPath);
+QString AssetPath(const QString& backslashPath) {
+    const QString relative = NativeRelative(backslashPath);
     if (FileExists(relative))
         return relative;
-    const QString beside = BesideExecutable(windowsPath);
+    const QString beside = BesideExecutable(backslashPath);
     if (FileExists(beside))
         return beside;
     return relative;

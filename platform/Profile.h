@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// A settings file in the Windows profile (INI) format, in code page 936 or UTF-8 (found
+// A settings file in INI format, in code page 936 or UTF-8 (found
 // out from its bytes), read once when opened and written key by key.
 //
 // Where the folder of the file cannot be written (a program installed for every user), the

@@ -40,7 +40,7 @@ TForm6::TForm6(QWidget* owner)
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("快速算"));
     SetClientSize(528, 326);
-    setFont(platform::WindowsFont(QStringLiteral("宋体"), 12, true));
+    setFont(platform::PixelFont(QStringLiteral("宋体"), 12, true));
     SetColor(Navy, Lime);
     BuildControls();
     CenterOnScreen();
@@ -82,14 +82,14 @@ void TForm6::BuildControls() {
 
     Edit1 = new platform::Edit(this);
     Edit1->setGeometry(16, 294, 319, 22);
-    Edit1->setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 16));
+    Edit1->setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 16));
     QPalette editPalette = QApplication::palette();
     editPalette.setColor(QPalette::Base, InfoBackground);
     Edit1->setPalette(editPalette);
     Edit1->OnKeyDown = [this](int& key, platform::ShiftState shift) { Edit1KeyDown(key, shift); };
     Edit1->OnKeyPress = [this](char16_t& key) { Edit1KeyPress(key); };
 
-    platform::LabelStyle clock(platform::WindowsFont(QStringLiteral("宋体"), 14, true), Yellow);
+    platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
     clock.alignment = Qt::AlignCenter;
     StaticText1 =
         platform::MakeLabel(this, {348, 294, 160, 22}, QStringLiteral("使用时间："), clock);

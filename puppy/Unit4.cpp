@@ -52,7 +52,7 @@ TForm4::TForm4(QWidget* owner) : platform::Form(owner) {
     SetBorderStyle(platform::BorderStyle::Single);
     SetStayOnTop(true);
     SetClientSize(245, 352);
-    setFont(platform::WindowsFont(QStringLiteral("宋体"), 12, true));
+    setFont(platform::PixelFont(QStringLiteral("宋体"), 12, true));
     SetColor(Qt::black, Lime);
     Canvas.Brush.Color = Qt::black;
     BuildControls();
@@ -83,7 +83,7 @@ void TForm4::BuildControls() {
     GameOverImage->SetPicture(platform::LoadPicture(QStringLiteral(":/gameover.ico")));
     GameOverImage->hide();
 
-    platform::LabelStyle over(platform::WindowsFont(QStringLiteral("楷体_GB2312"), 20, true), Red);
+    platform::LabelStyle over(platform::PixelFont(QStringLiteral("楷体_GB2312"), 20, true), Red);
     over.background = Qt::black;
     w1 = platform::MakeLabel(this, {73, 140, 104, 21}, QStringLiteral("游戏结束"), over);
     w1->hide();

@@ -147,8 +147,8 @@ void TForm5::SetUp() {
 
 void TForm5::MaximizeOverScreen() {
     ShowMaximized();
-    // Maximised without a frame, the window covers the whole screen, task bar included, as
-    // on the desktop the game was made for; window managers do that for full-screen ones.
+    // Maximised without a frame, the window covers the whole screen, task bar included;
+    // window managers do that only for full-screen windows.
     setWindowState(windowState() | Qt::WindowFullScreen);
 }
 

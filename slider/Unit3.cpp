@@ -36,7 +36,7 @@ TForm3::TForm3(QWidget* owner) : platform::Form(owner) {
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("华容道"));
     SetClientSize(535 + 2 * FrameWidth, 366 + 2 * FrameWidth);
-    setFont(platform::WindowsFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
     SetColor(Lime);
     BuildControls();
     CenterOnScreen();
@@ -48,7 +48,7 @@ void TForm3::BuildControls() {
     Panel1->setGeometry(FrameWidth, FrameWidth, 310, 366);
     Panel1->SetColor(Navy);
 
-    platform::LabelStyle exit(platform::WindowsFont(QStringLiteral("楷体_GB2312"), 32, true), Red);
+    platform::LabelStyle exit(platform::PixelFont(QStringLiteral("楷体_GB2312"), 32, true), Red);
     exit.alignment = Qt::AlignHCenter | Qt::AlignTop;
     Label1 = platform::MakeLabel(Panel1, {101, 306, 100, 33}, QStringLiteral("出  口"), exit);
 
@@ -56,12 +56,12 @@ void TForm3::BuildControls() {
     Panel2->setGeometry(FrameWidth + 310, FrameWidth, 225, 366);
     Panel2->SetColor(Navy);
 
-    platform::LabelStyle title(platform::WindowsFont(QStringLiteral("黑体"), 20, true), Lime);
+    platform::LabelStyle title(platform::PixelFont(QStringLiteral("黑体"), 20, true), Lime);
     title.background = Navy;
     title.alignment = Qt::AlignHCenter | Qt::AlignTop;
     Label3 = platform::MakeLabel(Panel2, {13, 15, 200, 20}, QStringLiteral("华容小径"), title);
 
-    platform::LabelStyle verse(platform::WindowsFont(QStringLiteral("宋体"), 14, true), Lime);
+    platform::LabelStyle verse(platform::PixelFont(QStringLiteral("宋体"), 14, true), Lime);
     verse.background = Navy;
     verse.alignment = Qt::AlignHCenter | Qt::AlignTop;
     const VerseRow verses[] = {
@@ -78,7 +78,7 @@ void TForm3::BuildControls() {
         this->*row.label =
             platform::MakeLabel(Panel2, {13, row.top, 200, 20}, QString::fromUtf8(row.text), verse);
 
-    platform::LabelStyle clock(platform::WindowsFont(QStringLiteral("宋体"), 14, true), Yellow);
+    platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
     clock.background = Navy;
     clock.alignment = Qt::AlignCenter;
     Label12 = platform::MakeLabel(Panel2, {13, 259, 200, 25}, QString(), clock);
@@ -94,7 +94,7 @@ void TForm3::BuildControls() {
     Button1 = makeButton(QStringLiteral("重新开始"), {16, 296, 81, 25}, &TForm3::Button1Click);
     Button2 = makeButton(QStringLiteral("退出游戏"), {126, 296, 75, 25}, &TForm3::Button2Click);
 
-    QFont kai = platform::WindowsFont(QStringLiteral("楷体_GB2312"), 16, true);
+    QFont kai = platform::PixelFont(QStringLiteral("楷体_GB2312"), 16, true);
     kai.setUnderline(true);
     platform::LabelStyle welcome(kai, Lime);
     welcome.autoSize = true;
