@@ -1,6 +1,5 @@
 #include "blocks/Unit2.h"
 
-#include "launcher/Unit1.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
 #include "platform/Media.h"
@@ -39,8 +38,9 @@ struct LevelRow {
 
 } // namespace
 
-TForm2::TForm2(QWidget* owner, blocks::TBrickBoard::TClock clock)
-    : platform::Form(owner), board_(std::move(clock)) {
+TForm2::TForm2(QWidget* owner, platform::Opener opener, blocks::TBrickBoard::TClock clock)
+    : platform::Form(owner), opener_(std::move(opener)), board_(std::move(clock)) {
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("rez"));
     setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -111,8 +111,7 @@ void TForm2::BuildControls() {
     Image1->setCursor(Qt::WhatsThisCursor);
     Image1->OnClick = [this] { N16Click(); };
 
-    platform::LabelStyle style(platform::PixelFont(QStringLiteral("楷体_GB2312"), 16, true),
-                               Lime);
+    platform::LabelStyle style(platform::PixelFont(QStringLiteral("楷体_GB2312"), 16, true), Lime);
     style.alignment = Qt::AlignCenter;
     Label1 = platform::MakeLabel(client, {480, 316, 76, 57}, QStringLiteral("Orvane软件"), style);
     Label1->setCursor(Qt::PointingHandCursor);
@@ -127,7 +126,7 @@ void TForm2::BuildControls() {
     Timer1 = new platform::Timer(this, 1000);
     Timer1->OnTimer = [this] { Timer1Timer(); };
 
-    OnPaint = [this] { FormPaint(); };
+    OnPaint = [this](const QRegion&) { FormPaint(); };
     OnKeyDown = [this](int& key, platform::ShiftState shift) { FormKeyDown(key, shift); };
     OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };
 }
@@ -299,11 +298,9 @@ void TForm2::N16Click() {
 }
 
 void TForm2::N9Click() {
-    if (!melvop)
-        return;
-    melvop->dxfColorButton5Click();
+    opener_.About();
     // The about button shows the launcher when the about window closes; the game still runs.
-    melvop->SetVisible(false);
+    opener_.Show(false);
 }
 
 void TForm2::N11Click() { close(); }
@@ -323,8 +320,7 @@ void TForm2::Label1MouseDown(platform::MouseButton, platform::ShiftState, int, i
 void TForm2::FormClose(platform::CloseAction& action) {
     platform::SendMediaCommand(QStringLiteral("close myseq"));
     // The launcher leaves showing itself to this window.
-    if (melvop)
-        melvop->SetVisible(true);
+    opener_.Show(true);
     action = platform::CloseAction::Free;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
+#include "platform/Opener.h"
 #include "platform/Timer.h"
 
 #include <QRect>
@@ -18,7 +19,8 @@ class TForm2 : public platform::Form {
   public:
     // The clock gives the milliseconds since the program started; the model draws its
     // bricks from it.
-    explicit TForm2(QWidget* owner, blocks::TBrickBoard::TClock clock = ProgramMilliseconds);
+    explicit TForm2(QWidget* owner, platform::Opener opener = {},
+                    blocks::TBrickBoard::TClock clock = ProgramMilliseconds);
 
     static std::uint32_t ProgramMilliseconds();
 
@@ -98,7 +100,7 @@ class TForm2 : public platform::Form {
     static QString HintsText();
 
   protected:
-    void FormClose(platform::CloseAction& action) override;
+    void FormClose(platform::CloseAction& action);
 
   private:
     void BuildMenu();
@@ -111,6 +113,7 @@ class TForm2 : public platform::Form {
     void InvalidateWhole();
     void PaintCell(int x, int y, int size);
 
+    platform::Opener opener_;
     blocks::TBrickBoard board_;
     platform::Pen LimePen;
     platform::Pen BlackPen;

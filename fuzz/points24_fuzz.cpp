@@ -2,7 +2,7 @@
 // for every input, not just that nothing crashes.
 
 #include "points24/CardGame.h"
-#include "points24/Unit7.h"
+#include "points24/Evaluator.h"
 
 #include <array>
 #include <cmath>

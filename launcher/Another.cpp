@@ -27,6 +27,7 @@ struct LabelRow {
 Tgywm::Tgywm(QWidget* owner)
     : platform::Form(owner),
       PictureFile(platform::BesideExecutable(QStringLiteral("DAT\\20.bmp"))) {
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     setWindowTitle(QStringLiteral("关于Zirel"));
     SetBorderStyle(platform::BorderStyle::None);
     // The client area is 253 x 373 inside a two-pixel frame in the window colour.

@@ -38,7 +38,7 @@ class Tgywm : public platform::Form {
     void Panel4MouseUp(platform::MouseButton button, platform::ShiftState shift, int x, int y);
 
   protected:
-    void FormClose(platform::CloseAction& action) override;
+    void FormClose(platform::CloseAction& action);
 
   private:
     void BuildControls();

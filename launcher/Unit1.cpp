@@ -4,8 +4,10 @@
 #include "launcher/Another.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/FormTables.h"
 #include "platform/Handler.h"
 #include "platform/MessageBox.h"
+#include "platform/Palette.h"
 #include "platform/Paths.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
@@ -32,22 +34,16 @@ const QString InstructionsText = QStringLiteral(
     "\r\rOrvane Software Laboratory\rOrvane软件.Melvo\r2001.12");
 const QString MessageTitle = QStringLiteral("Melvo游戏集V1.21提示！");
 
-struct ButtonRow {
-    platform::ColorButton* Tmelvop::*button;
-    int top;
-    const char* caption;
-    void (Tmelvop::*click)();
-};
-
 } // namespace
 
 Tmelvop::Tmelvop() {
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     setWindowTitle(QStringLiteral("Melvo游戏集V1.2"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     SetMainForm(true);
     SetClientSize(115, 419);
     setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
-    SetColor(Qt::black);
+    SetColor(platform::palette::Black);
     BuildControls();
     OnCreate = [this] { FormCreate(); };
     Created();
@@ -66,27 +62,28 @@ void Tmelvop::BuildControls() {
     Shape1->OnMouseUp = [this](platform::MouseButton button, platform::ShiftState shift, int x,
                                int y) { Shape1MouseUp(button, shift, x, y); };
 
-    const std::array<ButtonRow, 8> rows{{
-        {&Tmelvop::dxfColorButton2, 23, "rez", &Tmelvop::dxfColorButton2Click},
-        {&Tmelvop::dxfColorButton3, 71, "华容道", &Tmelvop::dxfColorButton3Click},
-        {&Tmelvop::dxfColorButton4, 120, "救神族", &Tmelvop::dxfColorButton4Click},
-        {&Tmelvop::dxfColorButton7, 169, "zuz", &Tmelvop::dxfColorButton7Click},
-        {&Tmelvop::dxfColorButton8, 218, "快速算", &Tmelvop::dxfColorButton8Click},
-        {&Tmelvop::dxfColorButton1, 267, "说明", &Tmelvop::dxfColorButton1Click},
-        {&Tmelvop::dxfColorButton5, 316, "关于", &Tmelvop::dxfColorButton5Click},
-        {&Tmelvop::dxfColorButton6, 365, "退出", &Tmelvop::dxfColorButton6Click},
-    }};
-    for (const ButtonRow& row : rows) {
-        auto* button = new platform::ColorButton(this);
-        button->setGeometry(27, row.top, 54, 37);
-        button->setText(QString::fromUtf8(row.caption));
-        button->SetColor(Qt::black);
-        button->setFont(platform::PixelFont(QStringLiteral("宋体"), 12));
-        button->SetFontColor(QColor(0, 255, 0));
-        platform::Connect(button, &QAbstractButton::clicked, this,
-                          [this, click = row.click] { (this->*click)(); });
-        this->*row.button = button;
-    }
+    using Row = platform::ControlRow<Tmelvop, platform::ColorButton>;
+    const Row rows[] = {
+        {&Tmelvop::dxfColorButton2, {27, 23, 54, 37}, "rez", &Tmelvop::dxfColorButton2Click},
+        {&Tmelvop::dxfColorButton3, {27, 71, 54, 37}, "华容道", &Tmelvop::dxfColorButton3Click},
+        {&Tmelvop::dxfColorButton4, {27, 120, 54, 37}, "救神族", &Tmelvop::dxfColorButton4Click},
+        {&Tmelvop::dxfColorButton7, {27, 169, 54, 37}, "zuz", &Tmelvop::dxfColorButton7Click},
+        {&Tmelvop::dxfColorButton8, {27, 218, 54, 37}, "快速算", &Tmelvop::dxfColorButton8Click},
+        {&Tmelvop::dxfColorButton1, {27, 267, 54, 37}, "说明", &Tmelvop::dxfColorButton1Click},
+        {&Tmelvop::dxfColorButton5, {27, 316, 54, 37}, "关于", &Tmelvop::dxfColorButton5Click},
+        {&Tmelvop::dxfColorButton6, {27, 365, 54, 37}, "退出", &Tmelvop::dxfColorButton6Click},
+    };
+    const QFont song = platform::PixelFont(QStringLiteral("宋体"), 12);
+    platform::MakeControls<Tmelvop, platform::ColorButton>(
+        this, rows, [this, &song](const QRect& bounds, const QString& caption) {
+            auto* button = new platform::ColorButton(this);
+            button->setGeometry(bounds);
+            button->setText(caption);
+            button->SetColor(platform::palette::Black);
+            button->setFont(song);
+            button->SetFontColor(platform::palette::Lime);
+            return button;
+        });
 
     TrayIcon1 = new platform::TrayIcon(this);
     TrayIcon1->SetIcon(QIcon(QStringLiteral(":/melvogames.png")));
@@ -171,9 +168,17 @@ void Tmelvop::dxfColorButton1Click() {
     platform::MessageBox(this, InstructionsText, MessageTitle, platform::MB_ICONINFORMATION);
 }
 
+platform::Opener Tmelvop::OpenerForGames() {
+    return {[this] { dxfColorButton5Click(); }, [this](bool visible) { SetVisible(visible); }};
+}
+
 // The game window shows the launcher again from its own close handler.
-void Tmelvop::dxfColorButton2Click() { OpenModal(std::make_unique<TForm2>(this), false); }
-void Tmelvop::dxfColorButton3Click() { OpenModal(std::make_unique<TForm3>(this), true); }
+void Tmelvop::dxfColorButton2Click() {
+    OpenModal(std::make_unique<TForm2>(this, OpenerForGames()), false);
+}
+void Tmelvop::dxfColorButton3Click() {
+    OpenModal(std::make_unique<TForm3>(this, OpenerForGames()), true);
+}
 void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }
 
 void Tmelvop::dxfColorButton4Click() { OpenModal(std::make_unique<TForm5>(this), true); }

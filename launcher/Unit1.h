@@ -3,6 +3,7 @@
 #include "launcher/LauncherModel.h"
 #include "platform/ColorButton.h"
 #include "platform/Form.h"
+#include "platform/Opener.h"
 #include "platform/Shape.h"
 #include "platform/TrayIcon.h"
 
@@ -49,16 +50,19 @@ class Tmelvop : public platform::Form {
     static QString CompanionPath();
 
   protected:
-    void FormClose(platform::CloseAction& action) override;
+    void FormClose(platform::CloseAction& action);
 
   private:
     void BuildControls();
     // Hides the launcher, shows the window modally, destroys it; shows the launcher again
     // unless the window does that itself.
     void OpenModal(std::unique_ptr<platform::Form> window, bool showLauncherAfter);
+    // What a game may ask of the launcher: the about window over the game, and showing or
+    // hiding the strip.
+    platform::Opener OpenerForGames();
 
     launcher::LauncherPresence presence_;
 };
 
-// The one launcher of the running program; game windows reach it through here.
+// The one launcher of the running program.
 extern Tmelvop* melvop;

@@ -144,8 +144,4 @@ void Bitmap::SetSize(int width, int height) {
     image_.fill(Qt::white);
 }
 
-void Bitmap::Assign(const QImage& picture) {
-    image_ = picture.convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace platform

@@ -88,7 +88,6 @@ class Bitmap {
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     const QImage& Image() const { return image_; }
-    void Assign(const QImage& picture);
 
     platform::Canvas Canvas;
 

@@ -1,5 +1,6 @@
 #include "platform/ColorButton.h"
 
+#include "platform/Handler.h"
 #include "platform/Text.h"
 
 #include <QMouseEvent>
@@ -18,9 +19,10 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
 
 } // namespace
 
-ColorButton::ColorButton(QWidget* parent) : QAbstractButton(parent) {
+ColorButton::ColorButton(QWidget* parent) : Control<QAbstractButton>(parent) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::clicked, this, [this] { Invoke(OnClick); });
 }
 
 void ColorButton::SetColor(const QColor& color) {

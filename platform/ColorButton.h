@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Input.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -7,9 +9,8 @@ namespace platform {
 
 // An elliptical push button, its window clipped to the ellipse, its face shaded from its
 // colour toward a white highlight near the top-left. Releasing the left button over it
-// clicks it; other buttons do nothing.
-class ColorButton : public QAbstractButton {
-    Q_OBJECT
+// clicks it (OnClick); other buttons do nothing.
+class ColorButton : public Control<QAbstractButton> {
   public:
     explicit ColorButton(QWidget* parent = nullptr);
 

@@ -1,6 +1,9 @@
 #include "platform/Controls.h"
 
+#include "platform/Edge.h"
 #include "platform/Handler.h"
+#include "platform/Palette.h"
+#include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
 
@@ -65,6 +68,14 @@ void Image::SetPicture(const QPixmap& picture) {
     if (autoSize_ && !picture_.isNull())
         resize(picture_.size());
     update();
+}
+
+bool LoadPictureIfPresent(Image* image, const QString& backslashPath) {
+    const QString path = BesideExecutable(backslashPath);
+    if (!FileExists(path))
+        return false;
+    image->LoadFromFile(path);
+    return true;
 }
 
 void Image::paintEvent(QPaintEvent*) {
@@ -158,18 +169,12 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     // Flat: raised under the pointer, sunk while pressed, grey when disabled.
     QPainter painter(this);
     const QRect area = rect().adjusted(0, 0, -1, -1);
-    if (isEnabled() && (isDown() || underMouse())) {
-        painter.setPen(isDown() ? QColor(128, 128, 128) : Qt::white);
-        painter.drawLine(area.topLeft(), area.topRight());
-        painter.drawLine(area.topLeft(), area.bottomLeft());
-        painter.setPen(isDown() ? Qt::white : QColor(128, 128, 128));
-        painter.drawLine(area.bottomLeft(), area.bottomRight());
-        painter.drawLine(area.topRight(), area.bottomRight());
-    }
+    if (isEnabled() && (isDown() || underMouse()))
+        DrawEdge(painter, area, !isDown());
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
     const QString caption = DisplayText(text());
     painter.setFont(font());
-    painter.setPen(isEnabled() ? fontColor_ : QColor(128, 128, 128));
+    painter.setPen(isEnabled() ? fontColor_ : palette::Gray);
     if (glyph_.isNull()) {
         painter.drawText(rect().translated(shift), Qt::AlignCenter, caption);
         return;
@@ -189,10 +194,7 @@ Bevel::Bevel(QWidget* parent, BevelShape shape, bool raised)
 
 void Bevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor light = Qt::white;
-    const QColor dark(128, 128, 128);
-    const QColor first = raised_ ? light : dark;
-    const QColor second = raised_ ? dark : light;
+    const auto [first, second] = EdgeColorsOf(raised_);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     auto line = [&painter](QPoint a, QPoint b, const QColor& color) {
         painter.setPen(color);
@@ -201,10 +203,7 @@ void Bevel::paintEvent(QPaintEvent*) {
     switch (shape_) {
     case BevelShape::Box:
     case BevelShape::Frame:
-        line(r.topLeft(), r.topRight(), first);
-        line(r.topLeft(), r.bottomLeft(), first);
-        line(r.bottomLeft(), r.bottomRight(), second);
-        line(r.topRight(), r.bottomRight(), second);
+        DrawEdge(painter, r, raised_);
         break;
     case BevelShape::LeftLine:
         line(r.topLeft(), r.bottomLeft(), second);
@@ -223,15 +222,6 @@ void Bevel::paintEvent(QPaintEvent*) {
         line(r.bottomLeft(), r.bottomRight(), first);
         break;
     }
-}
-
-PaintBox::PaintBox(QWidget* parent) : Control<QWidget>(parent) {}
-
-void PaintBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    Canvas.BindPainter(&painter);
-    Invoke(OnPaint);
-    Canvas.BindPainter(nullptr);
 }
 
 } // namespace platform

@@ -61,6 +61,10 @@ class Image : public Control<QWidget> {
     bool autoSize_ = false;
 };
 
+// Loads an optional picture that lies beside the program ("DAT\20.bmp"), if the file is
+// there; true when it was. A damaged file throws platform::Error, as LoadFromFile does.
+bool LoadPictureIfPresent(Image* image, const QString& backslashPath);
+
 // A one-line text box. OnKeyDown sees the key code first (0 swallows the key); OnKeyPress
 // then sees the typed character (0 discards it), also each character an input method
 // commits. Keys that type no character (arrows, Delete) only reach OnKeyDown.
@@ -132,18 +136,6 @@ class Bevel : public Control<QWidget> {
   private:
     BevelShape shape_;
     bool raised_;
-};
-
-// A control that its owner paints through a canvas in OnPaint.
-class PaintBox : public Control<QWidget> {
-  public:
-    explicit PaintBox(QWidget* parent = nullptr);
-
-    platform::Canvas Canvas;
-    std::function<void()> OnPaint;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace platform

@@ -67,8 +67,6 @@ Form::Form(QWidget* owner, Qt::WindowFlags flags)
 Form::~Form() {
     if (modalLoop_)
         modalLoop_->quit();
-    if (KeyPreview)
-        qApp->removeEventFilter(this);
     ReturnFreedMemoryLater();
 }
 
@@ -77,8 +75,6 @@ void Form::ShowModal() {
     modalLoop_ = &loop;
     freeRequested_ = false;
     setWindowModality(Qt::ApplicationModal);
-    if (KeyPreview)
-        qApp->installEventFilter(this);
     show();
     raise();
     activateWindow();
@@ -96,7 +92,6 @@ void Form::SetBorderStyle(BorderStyle style, bool minimizeBox, bool maximizeBox)
         flags |= Qt::FramelessWindowHint;
         break;
     case BorderStyle::Single:
-    case BorderStyle::Sizeable:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
         if (minimizeBox)
@@ -191,7 +186,7 @@ void Form::PaintClient(QWidget* target, QPaintEvent* event) {
         QPainter painter(&surface);
         painter.setClipRegion(event->region());
         Canvas.BindPainter(&painter);
-        Invoke(OnPaint);
+        Invoke(OnPaint, event->region());
         Canvas.BindPainter(nullptr);
     }
     pending_ -= event->region();
@@ -203,9 +198,6 @@ void Form::PaintClient(QWidget* target, QPaintEvent* event) {
 bool Form::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
-        // A key the preview already saw, now coming up from the control that ignored it.
-        if (event == previewedKey_)
-            break;
         if (DispatchKey(*this, static_cast<QKeyEvent*>(event)))
             return true;
         break;
@@ -226,20 +218,6 @@ bool Form::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        const QWidget* focus = QApplication::focusWidget();
-        const bool first = widget == focus || (!focus && widget == this);
-        if (first && widget->window() == this && widget != this) {
-            previewedKey_ = event;
-            if (DispatchKey(*this, static_cast<QKeyEvent*>(event)))
-                return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void Form::Created() { Invoke(OnCreate); }
 
 void Form::ShowAgain() {
@@ -248,11 +226,9 @@ void Form::ShowAgain() {
     showingAgain_ = false;
 }
 
-void Form::FormClose(CloseAction&) {}
-
 void Form::closeEvent(QCloseEvent* event) {
     CloseAction action = mainForm_ ? CloseAction::Free : CloseAction::Hide;
-    Invoke([&] { FormClose(action); });
+    Invoke(OnClose, action);
     if (action == CloseAction::None) {
         event->ignore();
         return;

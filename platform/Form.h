@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
@@ -18,15 +19,17 @@ class MainMenu;
 enum class CloseAction { None, Hide, Free };
 
 enum class BorderStyle {
-    Sizeable, // a resizable frame with every box
-    Single,   // a fixed frame with a title bar
-    None,     // no frame at all
+    Single, // a fixed frame with a title bar
+    None,   // no frame at all
 };
 
 // A top-level window of the program: modal show, owner, close action, border, stay on
 // top, a main menu above its client area, input handlers, and a canvas that draws on it
 // while it paints (OnPaint) or at any other time. What the canvas draws stays on the
 // window until drawn over.
+//
+// Every hook is a function member that the window sets in its constructor, like the input
+// handlers; the layer runs each behind its one exception boundary.
 class Form : public QWidget, public InputHandlers {
     Q_OBJECT
   public:
@@ -59,12 +62,11 @@ class Form : public QWidget, public InputHandlers {
     // Where controls go and the canvas draws: below the menu bar, if there is one.
     QWidget* Client() const { return client_; }
 
-    // Key handlers of the form see every key of the window before its controls do.
-    bool KeyPreview = false;
-
     // Draws on the window: in OnPaint, over what is being painted; elsewhere, at once.
     platform::Canvas Canvas;
-    std::function<void()> OnPaint;
+    // Paints the client area; drawing outside the region being repainted is clipped away,
+    // so a handler may skip it.
+    std::function<void(const QRegion& repainted)> OnPaint;
     // The window became the program's active window.
     std::function<void()> OnActivate;
     // Runs once the window is built (see Created).
@@ -72,6 +74,9 @@ class Form : public QWidget, public InputHandlers {
     // Runs when the program shows the window; not when it comes back after the whole
     // program was minimised.
     std::function<void()> OnShow;
+    // The window is asked to close: may change the action (Hide, or Free for the main form
+    // and windows that set it); None keeps the window open.
+    std::function<void(CloseAction& action)> OnClose;
     // Repaints a rectangle of the client area only.
     void InvalidateRect(const QRect& rect);
     // The region the client area last painted (for tests).
@@ -84,13 +89,10 @@ class Form : public QWidget, public InputHandlers {
     // Runs OnCreate; a window calls it once, at the end of its constructor, when its
     // controls exist.
     void Created();
-    // The close handler: may change the action; None keeps the window open.
-    virtual void FormClose(CloseAction& action);
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     friend class FormClient;
@@ -105,12 +107,11 @@ class Form : public QWidget, public InputHandlers {
     QEventLoop* modalLoop_ = nullptr;
     bool mainForm_ = false;
     bool freeRequested_ = false;
-    MainMenu* menu_ = nullptr;
+    QPointer<MainMenu> menu_;
     QWidget* client_;
     QImage surface_;
     QRegion pending_; // drawn by the canvas outside a paint, not yet shown
     QRegion lastPaintRegion_;
-    const QEvent* previewedKey_ = nullptr;
     bool showingAgain_ = false;
 };
 

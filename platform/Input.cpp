@@ -19,34 +19,56 @@ struct KeyRow {
 };
 
 constexpr KeyRow NamedKeys[] = {
-    {Qt::Key_Backspace, 8},      {Qt::Key_Tab, 9},
-    {Qt::Key_Backtab, 9},        {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},         {Qt::Key_Shift, 16},
-    {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},
-    {Qt::Key_Pause, 19},         {Qt::Key_CapsLock, 20},
-    {Qt::Key_Escape, 27},        {Qt::Key_Space, 32},
-    {Qt::Key_PageUp, 33},        {Qt::Key_PageDown, 34},
-    {Qt::Key_End, 35},           {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},          {Qt::Key_Up, 38},
-    {Qt::Key_Right, 39},         {Qt::Key_Down, 40},
-    {Qt::Key_Insert, 45},        {Qt::Key_Delete, 46},
-    {Qt::Key_Semicolon, 186},    {Qt::Key_Colon, 186},
-    {Qt::Key_Equal, 187},        {Qt::Key_Plus, 187},
-    {Qt::Key_Comma, 188},        {Qt::Key_Less, 188},
-    {Qt::Key_Minus, 189},        {Qt::Key_Underscore, 189},
-    {Qt::Key_Period, 190},       {Qt::Key_Greater, 190},
-    {Qt::Key_Slash, 191},        {Qt::Key_Question, 191},
-    {Qt::Key_QuoteLeft, 192},    {Qt::Key_AsciiTilde, 192},
-    {Qt::Key_BracketLeft, 219},  {Qt::Key_BraceLeft, 219},
-    {Qt::Key_Backslash, 220},    {Qt::Key_Bar, 220},
-    {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
-    {Qt::Key_Apostrophe, 222},   {Qt::Key_QuoteDbl, 222},
+    {Qt::Key_Backspace, vk::Back},
+    {Qt::Key_Tab, vk::Tab},
+    {Qt::Key_Backtab, vk::Tab},
+    {Qt::Key_Return, vk::Return},
+    {Qt::Key_Enter, vk::Return},
+    {Qt::Key_Shift, 16},
+    {Qt::Key_Control, 17},
+    {Qt::Key_Alt, 18},
+    {Qt::Key_Pause, 19},
+    {Qt::Key_CapsLock, 20},
+    {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_Space, vk::Space},
+    {Qt::Key_PageUp, 33},
+    {Qt::Key_PageDown, 34},
+    {Qt::Key_End, 35},
+    {Qt::Key_Home, 36},
+    {Qt::Key_Left, vk::Left},
+    {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},
+    {Qt::Key_Down, vk::Down},
+    {Qt::Key_Insert, 45},
+    {Qt::Key_Delete, vk::Delete},
+    {Qt::Key_Semicolon, 186},
+    {Qt::Key_Colon, 186},
+    {Qt::Key_Equal, 187},
+    {Qt::Key_Plus, 187},
+    {Qt::Key_Comma, 188},
+    {Qt::Key_Less, 188},
+    {Qt::Key_Minus, 189},
+    {Qt::Key_Underscore, 189},
+    {Qt::Key_Period, 190},
+    {Qt::Key_Greater, 190},
+    {Qt::Key_Slash, 191},
+    {Qt::Key_Question, 191},
+    {Qt::Key_QuoteLeft, 192},
+    {Qt::Key_AsciiTilde, 192},
+    {Qt::Key_BracketLeft, 219},
+    {Qt::Key_BraceLeft, 219},
+    {Qt::Key_Backslash, 220},
+    {Qt::Key_Bar, 220},
+    {Qt::Key_BracketRight, 221},
+    {Qt::Key_BraceRight, 221},
+    {Qt::Key_Apostrophe, 222},
+    {Qt::Key_QuoteDbl, 222},
 };
 
 // Keys of the numeric pad have codes of their own.
 constexpr KeyRow KeypadKeys[] = {
     {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
-    {Qt::Key_Period, 110},   {Qt::Key_Slash, 111}, {Qt::Key_Enter, 13},
+    {Qt::Key_Period, 110},   {Qt::Key_Slash, 111}, {Qt::Key_Enter, vk::Return},
 };
 
 MouseButton ButtonOf(Qt::MouseButton button) {
@@ -115,7 +137,7 @@ int VirtualKeyCode(const QKeyEvent* event) {
     const int key = event->key();
     if (event->modifiers() & Qt::KeypadModifier) {
         if (key >= Qt::Key_0 && key <= Qt::Key_9)
-            return 96 + (key - Qt::Key_0);
+            return vk::Numpad0 + (key - Qt::Key_0);
         for (const KeyRow& row : KeypadKeys) {
             if (row.qtKey == key)
                 return row.code;
@@ -124,7 +146,7 @@ int VirtualKeyCode(const QKeyEvent* event) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key; // the same codes as the characters
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return 112 + (key - Qt::Key_F1);
+        return vk::F1 + (key - Qt::Key_F1);
     for (const KeyRow& row : NamedKeys) {
         if (row.qtKey == key)
             return row.code;

@@ -22,6 +22,25 @@ enum ShiftFlag : unsigned {
 };
 using ShiftState = unsigned;
 
+// The classic virtual-key codes that key-down handlers see.
+namespace vk {
+inline constexpr int Back = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+inline constexpr int Numpad0 = 96;
+inline constexpr int F1 = 112;
+// Letters and digits have their capital letter's and digit's code.
+constexpr int Letter(char capital) { return capital; }
+constexpr int Digit(char digit) { return digit; }
+} // namespace vk
+
 // The classic virtual-key code of a key event (arrows 37-40, letters 65-90, digits 48-57,
 // Enter 13, Space 32, Escape 27, Backspace 8, F1-F12 112-123 ...), 0 for keys it lacks.
 int VirtualKeyCode(const QKeyEvent* event);

@@ -1,5 +1,6 @@
 #include "platform/Panel.h"
 
+#include "platform/Edge.h"
 #include "platform/Text.h"
 
 #include <QPainter>
@@ -13,16 +14,7 @@ namespace {
 void DrawBevel(QPainter& painter, QRect& area, BevelStyle bevel) {
     if (bevel == BevelStyle::None)
         return;
-    const QColor light = Qt::white;
-    const QColor dark(128, 128, 128);
-    const QColor topLeft = bevel == BevelStyle::Raised ? light : dark;
-    const QColor bottomRight = bevel == BevelStyle::Raised ? dark : light;
-    painter.setPen(topLeft);
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
+    DrawEdge(painter, area, bevel == BevelStyle::Raised);
     area.adjust(1, 1, -1, -1);
 }
 

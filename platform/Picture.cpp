@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/Error.h"
+#include "platform/Paths.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -110,5 +111,11 @@ QImage LoadImage(const QString& path) {
 }
 
 QPixmap LoadPicture(const QString& path) { return QPixmap::fromImage(LoadImage(path)); }
+
+QPixmap LoadAssetPicture(const QString& backslashPath) {
+    return LoadPicture(AssetPath(backslashPath));
+}
+
+QImage LoadAssetImage(const QString& backslashPath) { return LoadImage(AssetPath(backslashPath)); }
 
 } // namespace platform

@@ -12,6 +12,11 @@ namespace platform {
 QPixmap LoadPicture(const QString& path);
 QImage LoadImage(const QString& path);
 
+// The same for a picture of the asset folder, named with backslashes ("DAT\ee.ico") and
+// looked for where AssetPath looks.
+QPixmap LoadAssetPicture(const QString& backslashPath);
+QImage LoadAssetImage(const QString& backslashPath);
+
 // Whether a bitmap or icon file holds every byte its headers declare (other formats: true).
 // Qt's readers would fill what is missing from memory nobody wrote.
 bool PictureIsWhole(const QByteArray& bytes);

@@ -1,6 +1,6 @@
 #include "points24/CardGame.h"
 
-#include "points24/Unit7.h"
+#include "points24/Evaluator.h"
 
 #include <algorithm>
 

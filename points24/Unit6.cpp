@@ -37,6 +37,7 @@ struct ButtonRow {
 
 TForm6::TForm6(QWidget* owner)
     : platform::Form(owner), Clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("快速算"));
     SetClientSize(528, 326);

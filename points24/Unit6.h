@@ -46,7 +46,7 @@ class TForm6 : public platform::Form {
     std::function<std::int64_t()> Clock;
 
   protected:
-    void FormClose(platform::CloseAction& action) override;
+    void FormClose(platform::CloseAction& action);
 
   private:
     void BuildControls();

@@ -47,6 +47,7 @@ struct LevelRow {
 } // namespace
 
 TForm4::TForm4(QWidget* owner) : platform::Form(owner) {
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("zuz"));
     SetBorderStyle(platform::BorderStyle::Single);

@@ -71,7 +71,7 @@ class TForm4 : public platform::Form {
     std::function<std::int32_t()> Random;
 
   protected:
-    void FormClose(platform::CloseAction& action) override;
+    void FormClose(platform::CloseAction& action);
 
   private:
     void BuildControls();

@@ -55,6 +55,7 @@ QRect ToRect(const rescue::Box& box) {
 } // namespace
 
 TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     setWindowTitle(QStringLiteral("救神族"));
     SetBorderStyle(platform::BorderStyle::None);
     SetClientSize(123, 73);
@@ -69,7 +70,7 @@ TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
     Timer1 = new platform::Timer(this, 3);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     OnActivate = [this] { FormActivate(); };
-    OnPaint = [this] { FormPaint(); };
+    OnPaint = [this](const QRegion&) { FormPaint(); };
     OnMouseMove = [this](platform::ShiftState shift, int x, int y) { FormMouseMove(shift, x, y); };
 
     FormShow();

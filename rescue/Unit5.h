@@ -39,7 +39,7 @@ class TForm5 : public platform::Form {
     bool PointerHidden() const { return pointerHidden_; }
 
   protected:
-    void FormClose(platform::CloseAction& action) override;
+    void FormClose(platform::CloseAction& action);
 
   private:
     void SetUp();

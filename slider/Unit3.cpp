@@ -1,6 +1,5 @@
 #include "slider/Unit3.h"
 
-#include "launcher/Unit1.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -32,7 +31,9 @@ const QString WinTitle = QStringLiteral("恭喜");
 
 } // namespace
 
-TForm3::TForm3(QWidget* owner) : platform::Form(owner) {
+TForm3::TForm3(QWidget* owner, platform::Opener opener)
+    : platform::Form(owner), opener_(std::move(opener)) {
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("华容道"));
     SetClientSize(535 + 2 * FrameWidth, 366 + 2 * FrameWidth);
@@ -179,10 +180,8 @@ void TForm3::Label131Click() {
     Timer1->SetEnabled(false);
     // The launcher's about handler shows the launcher again when the about window closes;
     // it stays hidden while the puzzle is open.
-    if (melvop) {
-        melvop->dxfColorButton5Click();
-        melvop->SetVisible(false);
-    }
+    opener_.About();
+    opener_.Show(false);
     Timer1->SetEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Opener.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "slider/PuzzleBoard.h"
@@ -15,7 +16,7 @@ class TForm3 : public platform::Form {
     Q_OBJECT
   public:
     // Throws platform::Error when a piece picture cannot be loaded.
-    explicit TForm3(QWidget* owner);
+    explicit TForm3(QWidget* owner, platform::Opener opener = {});
 
     platform::Panel* Panel1;
     platform::Label* Label1;
@@ -52,11 +53,12 @@ class TForm3 : public platform::Form {
     void Label131MouseLeave();
 
   protected:
-    void FormClose(platform::CloseAction& action) override;
+    void FormClose(platform::CloseAction& action);
 
   private:
     void BuildControls();
     void MakePieces();
 
+    platform::Opener opener_;
     slider::PuzzleBoard board_;
 };

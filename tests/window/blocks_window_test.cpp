@@ -65,7 +65,8 @@ class BlocksWindow : public ShownForm<TForm2> {
         ShownForm::Open();
     }
     std::unique_ptr<TForm2> Make() override {
-        return std::make_unique<TForm2>(nullptr, [ms = clockValue] { return ms; });
+        return std::make_unique<TForm2>(nullptr, platform::Opener{},
+                                        [ms = clockValue] { return ms; });
     }
 
     TBrickBoard& Board() { return form->Board(); }

@@ -108,29 +108,6 @@ TEST_F(KeyCodes, KeyPressSeesTheTypedCharacterAndCanSwallowIt) {
     EXPECT_EQ(edit->text(), QStringLiteral("ab"));
 }
 
-TEST_F(KeyCodes, KeyPreviewSeesKeysBeforeTheFocusedControlOnce) {
-    auto* edit = new platform::Edit(&form);
-    edit->setGeometry(10, 10, 100, 20);
-    int formKeys = 0;
-    form.KeyPreview = true;
-    form.OnKeyDown = [&](int& key, platform::ShiftState) {
-        ++formKeys;
-        if (key == 65) // A is the form's own key
-            key = 0;
-    };
-    int editKeys = 0;
-    edit->OnKeyDown = [&](int&, platform::ShiftState) { ++editKeys; };
-    qApp->installEventFilter(&form); // what a modal show does for a previewing form
-    Show();
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A);
-    QTest::keyClick(edit, Qt::Key_B);
-    qApp->removeEventFilter(&form);
-    EXPECT_EQ(formKeys, 2);
-    EXPECT_EQ(editKeys, 1);
-    EXPECT_EQ(edit->text(), QStringLiteral("b"));
-}
-
 // --- mouse ------------------------------------------------------------------------------
 
 struct MouseRecord {
@@ -735,10 +712,12 @@ TEST(Canvas, TextHasAnOpaqueBackgroundAndCopyRectCopiesBetweenBitmaps) {
 
 using Painting = ShownForm;
 
-TEST_F(Painting, ARefreshedRectangleIsAllThatRepaints) {
+TEST_F(Painting, ARefreshedRectangleIsAllThatRepaintsAndTheHandlerIsToldIt) {
     int paints = 0;
-    form.OnPaint = [&] {
+    QRegion told;
+    form.OnPaint = [&](const QRegion& repainted) {
         ++paints;
+        told = repainted;
         form.Canvas.Brush.Color = QColor(0, 0, 128);
         form.Canvas.FillRect(QRect(0, 0, 300, 200));
     };
@@ -748,6 +727,7 @@ TEST_F(Painting, ARefreshedRectangleIsAllThatRepaints) {
     form.InvalidateRect(QRect(10, 20, 30, 40));
     ASSERT_TRUE(QTest::qWaitFor([&] { return paints > before; }, 2000));
     EXPECT_EQ(form.LastPaintRegion(), QRegion(10, 20, 30, 40));
+    EXPECT_EQ(told, QRegion(10, 20, 30, 40));
     EXPECT_EQ(PixelAt(&form, 15, 25), qRgb(0, 0, 128));
 }
 

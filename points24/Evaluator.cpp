@@ -1,4 +1,4 @@
-#include "points24/Unit7.h"
+#include "points24/Evaluator.h"
 
 #include <algorithm>
 #include <charconv>
