@@ -133,8 +133,8 @@ void Button::keyPressEvent(QKeyEvent* event) {
 
 BitBtn::BitBtn(QWidget* parent) : Button(QString(), parent) { CapturesRightButton = false; }
 
-void BitBtn::LoadGlyph(const QString& path) {
-    glyph_ = LoadPicture(path);
+void BitBtn::SetGlyph(const QPixmap& glyph) {
+    glyph_ = glyph;
     update();
 }
 

@@ -92,8 +92,7 @@ class BitBtn : public Button {
   public:
     explicit BitBtn(QWidget* parent = nullptr);
 
-    // Throws platform::Error when the file cannot be loaded.
-    void LoadGlyph(const QString& path);
+    void SetGlyph(const QPixmap& glyph);
     const QPixmap& Glyph() const { return glyph_; }
     int Tag = 0;
 

@@ -2,16 +2,15 @@
 
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "platform/Paths.h"
+#include "platform/Palette.h"
+#include "platform/Picture.h"
 
 #include <QApplication>
 
 namespace {
 
-const QColor Navy(0, 0, 128);
-const QColor Lime(0, 255, 0);
-const QColor Red(255, 0, 0);
-const QColor Yellow(255, 255, 0);
+using namespace platform::palette;
+
 // The client area lies inside a frame of this width in the window colour.
 constexpr int FrameWidth = 2;
 
@@ -109,14 +108,14 @@ void TForm3::BuildControls() {
     // The clock counts from the moment the window is made, shown or not.
     Timer1 = new platform::Timer(this, 1000);
     Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer1->SetEnabled(true);
+    Timer1->SetEnabled(game_.ClockRunning());
 }
 
 void TForm3::MakePieces() {
     for (int i = 0; i < slider::PieceCount; ++i) {
         auto* piece = new platform::BitBtn(Panel1);
-        const slider::PiecePoint at = board_.PiecePos[i];
-        const slider::PieceExtent size = board_.PieceSize[i];
+        const slider::PiecePoint at = game_.Board().PiecePos[i];
+        const slider::PieceExtent size = game_.Board().PieceSize[i];
         piece->setGeometry(at.Left, at.Top, size.Width, size.Height);
         piece->Tag = i;
         piece->OnMouseDown = [this, piece](platform::MouseButton button, platform::ShiftState shift,
@@ -134,55 +133,32 @@ void TForm3::MakePieces() {
     setTabOrder(Button1, Button2);
 
     for (int i = 0; i < slider::PieceCount; ++i)
-        Pieces[i]->LoadGlyph(platform::AssetPath(QString::fromLatin1(PiecePictures[i])));
+        Pieces[i]->SetGlyph(platform::LoadAssetPicture(QString::fromLatin1(PiecePictures[i])));
 }
 
 void TForm3::PieceMouseDown(platform::BitBtn*, platform::MouseButton, platform::ShiftState, int x,
                             int y) {
-    board_.Press(x, y);
+    Carry(game_.Press(x, y));
 }
 
 void TForm3::PieceMouseUp(platform::BitBtn* sender, platform::MouseButton, platform::ShiftState,
                           int x, int y) {
-    const int index = sender->Tag;
-    if (board_.Release(index, x, y)) {
-        const slider::PiecePoint at = board_.PiecePos[index];
-        sender->move(at.Left, at.Top);
-    }
-    if (!board_.IsSolved())
-        return;
-    platform::MessageBox(this, WinText, WinTitle, platform::MB_OK);
-    if (!board_.IsSolved())
-        return;
-    // The first box stays open as long as the player likes; its time counts.
-    Timer1->SetEnabled(false);
-    platform::MessageBox(
-        this, WinText + QStringLiteral("，你所花时间为：") + QString::number(Seconds) + "秒",
-        WinTitle, platform::MB_OK);
+    Carry(game_.Release(sender->Tag, x, y));
 }
 
-void TForm3::Timer1Timer() {
-    ++Seconds;
-    Label12->setText(QStringLiteral("已过时间：") + QString::number(Seconds) + "秒");
-}
+void TForm3::Timer1Timer() { Carry(game_.Tick()); }
 
-void TForm3::Button1Click() {
-    board_.ResetLayout();
-    for (int i = 0; i < slider::PieceCount; ++i)
-        Pieces[i]->move(board_.PiecePos[i].Left, board_.PiecePos[i].Top);
-    Timer1->SetEnabled(true);
-    Seconds = 0;
-}
+void TForm3::Button1Click() { Carry(game_.Restart()); }
 
 void TForm3::Button2Click() { close(); }
 
 void TForm3::Label131Click() {
-    Timer1->SetEnabled(false);
+    Carry(game_.HoldClock());
     // The launcher's about handler shows the launcher again when the about window closes;
     // it stays hidden while the puzzle is open.
     opener_.About();
     opener_.Show(false);
-    Timer1->SetEnabled(true);
+    Carry(game_.ResumeClock());
 }
 
 void TForm3::Label131MouseEnter() { Label131->SetFontColor(Red); }
@@ -190,3 +166,26 @@ void TForm3::Label131MouseEnter() { Label131->SetFontColor(Red); }
 void TForm3::Label131MouseLeave() { Label131->SetFontColor(Lime); }
 
 void TForm3::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }
+
+void TForm3::Carry(const slider::Effects& effects) {
+    core::Apply(
+        effects,
+        [this](const slider::PlacePiece& e) {
+            Pieces[static_cast<std::size_t>(e.index)]->move(e.at.Left, e.at.Top);
+        },
+        [this](const slider::RunClock& e) { Timer1->SetEnabled(e.running); },
+        [this](const slider::ShowClock& e) {
+            Label12->setText(QStringLiteral("已过时间：") + QString::number(e.seconds) + "秒");
+        },
+        [this](const slider::AnnounceWin&) {
+            platform::MessageBox(this, WinText, WinTitle, platform::MB_OK);
+            Carry(game_.WinAnnounced());
+        },
+        [this](const slider::ShowWinTime& e) {
+            // The first box stays open as long as the player likes; its time counts.
+            platform::MessageBox(this,
+                                 WinText + QStringLiteral("，你所花时间为：") +
+                                     QString::number(e.seconds) + "秒",
+                                 WinTitle, platform::MB_OK);
+        });
+}

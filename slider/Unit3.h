@@ -5,7 +5,7 @@
 #include "platform/Opener.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "slider/PuzzleBoard.h"
+#include "slider/PuzzleGame.h"
 
 #include <array>
 #include <cstdint>
@@ -37,9 +37,9 @@ class TForm3 : public platform::Form {
     platform::Timer* Timer1;
 
     std::array<platform::BitBtn*, slider::PieceCount> Pieces{};
-    std::int32_t Seconds = 0;
 
-    const slider::PuzzleBoard& Board() const { return board_; }
+    const slider::PuzzleGame& Game() const { return game_; }
+    const slider::PuzzleBoard& Board() const { return game_.Board(); }
 
     void PieceMouseDown(platform::BitBtn* sender, platform::MouseButton button,
                         platform::ShiftState shift, int x, int y);
@@ -58,7 +58,8 @@ class TForm3 : public platform::Form {
   private:
     void BuildControls();
     void MakePieces();
+    void Carry(const slider::Effects& effects);
 
     platform::Opener opener_;
-    slider::PuzzleBoard board_;
+    slider::PuzzleGame game_;
 };

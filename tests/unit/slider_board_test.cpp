@@ -1,4 +1,5 @@
 #include "slider/PuzzleBoard.h"
+#include "slider/PuzzleGame.h"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +350,66 @@ TEST(PuzzleBoardWin, ResetAfterAWinRestoresTheStartButKeepsTheDragMembers) {
             movable += Gesture(copy, i, d) ? 1 : 0;
         }
     EXPECT_EQ(movable, 4);
+}
+
+// The large piece one cell above the exit, with a free way down.
+PuzzleBoard OneMoveFromTheExit() {
+    PuzzleBoard board;
+    board.PiecePos[4] = {80, 6};
+    board.PiecePos[1] = {80, 148};
+    board.PiecePos[6] = {80, 77};
+    board.PiecePos[7] = {154, 77};
+    return board;
+}
+
+TEST(PuzzleGame, TheClockRunsFromTheStartAndStopsOnlyAfterTheFirstWinBox) {
+    slider::PuzzleGame game(OneMoveFromTheExit());
+    ASSERT_EQ(CellMap(game.Board()).size(), 20u);
+    EXPECT_TRUE(game.ClockRunning());
+    EXPECT_EQ(game.Seconds(), 0);
+    EXPECT_EQ(game.Tick(), slider::Effects{slider::ShowClock{1}});
+
+    // A move that does not solve announces nothing; a release on the solved board always does.
+    game.Press(20, 20);
+    EXPECT_EQ(game.Release(8, 21, 20), (slider::Effects{slider::PlacePiece{8, {80, 290}}}));
+    game.Press(20, 20);
+    EXPECT_EQ(game.Release(8, 19, 20), (slider::Effects{slider::PlacePiece{8, {6, 290}}}));
+    game.Press(20, 20);
+    EXPECT_EQ(game.Release(1, 20, 21),
+              (slider::Effects{slider::PlacePiece{1, {80, 219}}, slider::AnnounceWin{}}));
+    EXPECT_TRUE(game.ClockRunning()) << "the time the first box stays open counts";
+    game.Tick();
+    EXPECT_EQ(game.WinAnnounced(),
+              (slider::Effects{slider::RunClock{false}, slider::ShowWinTime{2}}));
+    EXPECT_FALSE(game.ClockRunning());
+    game.Press(20, 20);
+    EXPECT_EQ(game.Release(3, 20, 19), slider::Effects{slider::AnnounceWin{}})
+        << "a release that moves nothing";
+    EXPECT_EQ(game.WinAnnounced(),
+              (slider::Effects{slider::RunClock{false}, slider::ShowWinTime{2}}));
+
+    // Off the exit while the first box is open: the second box does not come.
+    game.Press(20, 20);
+    EXPECT_EQ(game.Release(1, 20, 19), (slider::Effects{slider::PlacePiece{1, {80, 148}}}));
+    EXPECT_EQ(game.WinAnnounced(), slider::Effects{});
+}
+
+TEST(PuzzleGame, RestartPlacesEveryPieceAndRunsTheClockFromZeroAndTheAboutWindowHoldsIt) {
+    slider::PuzzleGame game(OneMoveFromTheExit());
+    game.Tick();
+    EXPECT_EQ(game.HoldClock(), slider::Effects{slider::RunClock{false}});
+    EXPECT_FALSE(game.ClockRunning());
+    EXPECT_EQ(game.ResumeClock(), slider::Effects{slider::RunClock{true}});
+
+    game.HoldClock();
+    slider::Effects expected;
+    for (int i = 0; i < slider::PieceCount; ++i)
+        expected.push_back(slider::PlacePiece{i, slider::StartPosition(i)});
+    expected.push_back(slider::RunClock{true});
+    EXPECT_EQ(game.Restart(), expected);
+    EXPECT_EQ(game.Board().PiecePos, PuzzleBoard().PiecePos);
+    EXPECT_TRUE(game.ClockRunning());
+    EXPECT_EQ(game.Seconds(), 0);
 }
 
 // Every placement reachable by gestures from the start, same-shape pieces counted as one:

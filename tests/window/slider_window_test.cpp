@@ -378,7 +378,7 @@ TEST_F(SliderWindow, ClockRunsFromTheMomentTheWindowIsMade) {
     TForm3 unshown(nullptr);
     EXPECT_TRUE(unshown.Timer1->Enabled());
     EXPECT_EQ(unshown.Timer1->Interval(), 1000);
-    EXPECT_EQ(unshown.Seconds, 0);
+    EXPECT_EQ(unshown.Game().Seconds(), 0);
     EXPECT_TRUE(unshown.Label12->text().isEmpty());
     unshown.Timer1Timer();
     EXPECT_EQ(unshown.Label12->text(), QStringLiteral("已过时间：1秒"));
@@ -387,8 +387,9 @@ TEST_F(SliderWindow, ClockRunsFromTheMomentTheWindowIsMade) {
 
     // And a real one.
     unshown.Timer1->SetInterval(platform::Timer::MinimumInterval);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return unshown.Seconds >= 3; }, 5000));
-    EXPECT_EQ(unshown.Label12->text(), QStringLiteral("已过时间：%1秒").arg(unshown.Seconds));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unshown.Game().Seconds() >= 3; }, 5000));
+    EXPECT_EQ(unshown.Label12->text(),
+              QStringLiteral("已过时间：%1秒").arg(unshown.Game().Seconds()));
 }
 
 // The shortest solution, played with real mouse gestures; then the win boxes.
@@ -452,7 +453,7 @@ TEST_F(SliderWindow, SolvingShowsBothWinBoxesAndStopsTheClockBetweenThem) {
     EXPECT_EQ(form->Board().PiecePos, StartLayout());
     ExpectButtonsFollowTheBoard();
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_EQ(form->Seconds, 0);
+    EXPECT_EQ(form->Game().Seconds(), 0);
     EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：3秒")) << "until the next tick";
     form->Timer1Timer();
     EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：1秒"));
@@ -470,7 +471,7 @@ TEST_F(SliderWindow, RestartPutsThePiecesBackAndKeepsTheLabelUntilTheNextTick) {
     EXPECT_EQ(form->Board().PiecePos, StartLayout());
     ExpectButtonsFollowTheBoard();
     EXPECT_TRUE(form->Timer1->Enabled());
-    EXPECT_EQ(form->Seconds, 0);
+    EXPECT_EQ(form->Game().Seconds(), 0);
     EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：1秒"));
 }
 

@@ -1,0 +1,52 @@
+#include "slider/PuzzleGame.h"
+
+namespace slider {
+
+Effects PuzzleGame::Press(std::int32_t x, std::int32_t y) {
+    board_.Press(x, y);
+    return {};
+}
+
+Effects PuzzleGame::Release(int index, std::int32_t x, std::int32_t y) {
+    Effects effects;
+    if (board_.Release(index, x, y))
+        effects.push_back(PlacePiece{index, board_.PiecePos[static_cast<std::size_t>(index)]});
+    if (board_.IsSolved())
+        effects.push_back(AnnounceWin{});
+    return effects;
+}
+
+Effects PuzzleGame::WinAnnounced() {
+    if (!board_.IsSolved())
+        return {};
+    Effects effects = SetClock(false);
+    effects.push_back(ShowWinTime{seconds_});
+    return effects;
+}
+
+Effects PuzzleGame::Tick() {
+    ++seconds_;
+    return {ShowClock{seconds_}};
+}
+
+Effects PuzzleGame::Restart() {
+    board_.ResetLayout();
+    Effects effects;
+    for (int i = 0; i < PieceCount; ++i)
+        effects.push_back(PlacePiece{i, board_.PiecePos[static_cast<std::size_t>(i)]});
+    effects.push_back(RunClock{true});
+    clockRunning_ = true;
+    seconds_ = 0;
+    return effects;
+}
+
+Effects PuzzleGame::HoldClock() { return SetClock(false); }
+
+Effects PuzzleGame::ResumeClock() { return SetClock(true); }
+
+Effects PuzzleGame::SetClock(bool running) {
+    clockRunning_ = running;
+    return {RunClock{running}};
+}
+
+} // namespace slider
