@@ -61,19 +61,31 @@ std::string ClockText(std::int32_t seconds) {
 
 std::string CardPicturePath(std::int32_t value) { return "DAT\\" + std::to_string(value) + ".bmp"; }
 
-void TwentyFourGame::Reseed(std::int64_t secondsSinceEpoch) {
+Effects TwentyFourGame::BeginDeal(std::int64_t secondsSinceEpoch) {
     generator_.seed(static_cast<std::uint32_t>(secondsSinceEpoch));
+    return {RetitleStart{"重新开始"}};
 }
 
-std::int32_t TwentyFourGame::DealCard(int index) {
+Effects TwentyFourGame::DealCard(int index) {
     auto& card = CardValue.at(static_cast<std::size_t>(index));
     card = DrawCardValue(generator_);
-    return card;
+    return {ShowCard{index, CardPicturePath(card)}};
 }
 
-std::string TwentyFourGame::Tick() {
+Effects TwentyFourGame::EndDeal() {
+    UsedSeconds = 0;
+    clockRunning_ = true;
+    return {ClearEntry{}, RunClock{true}};
+}
+
+Effects TwentyFourGame::Check(const std::string& text) {
+    clockRunning_ = false;
+    return {RunClock{false}, ShowOutcome{CheckAnswer(text, CardValue)}};
+}
+
+Effects TwentyFourGame::Tick() {
     ++UsedSeconds;
-    return ClockText(UsedSeconds);
+    return {ShowClock{ClockText(UsedSeconds)}};
 }
 
 } // namespace points24

@@ -3,6 +3,7 @@
 // The 24-point game's rules apart from any window: the deal, the card check, the
 // outcome of a check and the clock.
 
+#include "core/Effects.h"
 #include "core/Random.h"
 
 #include <array>
@@ -19,6 +20,7 @@ struct CheckOutcome {
     std::string text;  // UTF-8
     std::string title; // UTF-8
     MessageIcon icon;
+    bool operator==(const CheckOutcome&) const = default;
 };
 
 // A value from 1 to 13.
@@ -37,21 +39,63 @@ std::string ClockText(std::int32_t seconds);
 // "DAT\" + n + ".bmp"
 std::string CardPicturePath(std::int32_t value);
 
-// The state one game window holds for its lifetime.
+// Effects for the window to carry out.
+// The start button's caption after the first deal.
+struct RetitleStart {
+    std::string caption;
+    bool operator==(const RetitleStart&) const = default;
+};
+// Card index (0..3) shows the picture of the asset folder, written "DAT\n.bmp".
+struct ShowCard {
+    int index;
+    std::string picture;
+    bool operator==(const ShowCard&) const = default;
+};
+// The expression box emptied and given the focus.
+struct ClearEntry {
+    bool operator==(const ClearEntry&) const = default;
+};
+struct RunClock {
+    bool running;
+    bool operator==(const RunClock&) const = default;
+};
+struct ShowClock {
+    std::string text; // UTF-8
+    bool operator==(const ShowClock&) const = default;
+};
+struct ShowOutcome {
+    CheckOutcome outcome;
+    bool operator==(const ShowOutcome&) const = default;
+};
+
+using Effects =
+    core::EffectList<RetitleStart, ShowCard, ClearEntry, RunClock, ShowClock, ShowOutcome>;
+
+// The state one game window holds for its lifetime. A deal is three steps, so that a card
+// whose picture cannot be shown ends it there: the later cards keep their values and the
+// clock goes on as it was.
 class TwentyFourGame {
   public:
     Cards CardValue{0, 0, 0, 0};
     std::int32_t UsedSeconds = 0;
 
     // Reseeds with the time in whole seconds: two deals in one second deal the same cards.
-    void Reseed(std::int64_t secondsSinceEpoch);
-    // Draws card index (0..3), stores it and returns it.
-    std::int32_t DealCard(int index);
-    // One clock tick; returns the clock text to show.
-    std::string Tick();
+    Effects BeginDeal(std::int64_t secondsSinceEpoch);
+    // Draws card index (0..3) and stores it.
+    Effects DealCard(int index);
+    // The clock from zero and an empty expression box.
+    Effects EndDeal();
+    // Stops the clock and judges the expression.
+    Effects Check(const std::string& text);
+    // One second of the clock.
+    Effects Tick();
+
+    // The clock runs from a deal to the next check.
+    bool ClockRunning() const { return clockRunning_; }
 
   private:
     core::Random generator_;
+    bool clockRunning_ = false;
 };
 
 } // namespace points24

@@ -1,8 +1,10 @@
 #include "points24/Unit6.h"
 
 #include "platform/Fonts.h"
+#include "platform/FormTables.h"
 #include "platform/MessageBox.h"
-#include "platform/Paths.h"
+#include "platform/Palette.h"
+#include "platform/Picture.h"
 #include "platform/Text.h"
 #include "points24/KeyFilter.h"
 
@@ -11,27 +13,13 @@
 
 namespace {
 
-const QColor Navy(0, 0, 128);
-const QColor Lime(0, 255, 0);
-const QColor Yellow(255, 255, 0);
-const QColor InfoBackground(255, 255, 225);
+using namespace platform::palette;
 
 const QString HelpText = QStringLiteral(
     "Orvane软件.Melvo\r\r可以输入:\r数字( 0~9 );\r运算符 乘 * ,除  ,加 + ,减 - ;\r小括号 ();");
 
-struct LabelRow {
-    QLabel* TForm6::*label;
-    QRect bounds;
-    bool wordWrap;
-    const char* text;
-};
-
-struct ButtonRow {
-    platform::Button* TForm6::*button;
-    int top;
-    const char* caption;
-    void (TForm6::*click)();
-};
+using LabelRow = platform::ControlRow<TForm6, platform::Label>;
+using ButtonRow = platform::ControlRow<TForm6, platform::Button>;
 
 } // namespace
 
@@ -56,29 +44,32 @@ void TForm6::BuildControls() {
         (i == 0 ? Image1 : i == 1 ? Image2 : i == 2 ? Image3 : Image4) = image;
     }
 
-    const LabelRow labels[] = {
+    const LabelRow lines[] = {
         {&TForm6::Label2,
          {16, 144, 329, 13},
-         false,
          "1.点击\"开始\"按钮，游戏开始，系统将发出4张扑克牌。"},
+        {&TForm6::Label1, {16, 270, 162, 18}, "在下面输入数学表达式:"},
+    };
+    const LabelRow paragraphs[] = {
         {&TForm6::Label3,
          {16, 168, 401, 50},
-         true,
          "2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，以最快的速度得出24（可以使用括号），"
          "JQKA和\"王\"算做1。然后在文本框中写好表达式，接着点击\"计算\"按钮。"},
         {&TForm6::Label4,
          {16, 218, 399, 49},
-         true,
          "3."
          "这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
          "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！"},
-        {&TForm6::Label1, {16, 270, 162, 18}, false, "在下面输入数学表达式:"},
     };
-    for (const LabelRow& row : labels) {
+    for (const bool wordWrap : {false, true}) {
         platform::LabelStyle style(font(), Lime);
-        style.wordWrap = row.wordWrap;
-        this->*row.label =
-            platform::MakeLabel(this, row.bounds, QString::fromUtf8(row.text), style);
+        style.wordWrap = wordWrap;
+        platform::MakeControls<TForm6, platform::Label>(
+            this,
+            wordWrap ? std::span<const LabelRow>(paragraphs) : std::span<const LabelRow>(lines),
+            [this, &style](QRect bounds, const QString& text) {
+                return platform::MakeLabel(this, bounds, text, style);
+            });
     }
 
     Edit1 = new platform::Edit(this);
@@ -97,18 +88,18 @@ void TForm6::BuildControls() {
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     const ButtonRow buttons[] = {
-        {&TForm6::Button1, 138, "开始", &TForm6::Button1Click},
-        {&TForm6::Button2, 172, "计算", &TForm6::Button2Click},
-        {&TForm6::Button4, 206, "提示", &TForm6::Button4Click},
-        {&TForm6::Button3, 241, "退出", &TForm6::Button3Click},
+        {&TForm6::Button1, {436, 138, 75, 25}, "开始", &TForm6::Button1Click},
+        {&TForm6::Button2, {436, 172, 75, 25}, "计算", &TForm6::Button2Click},
+        {&TForm6::Button4, {436, 206, 75, 25}, "提示", &TForm6::Button4Click},
+        {&TForm6::Button3, {436, 241, 75, 25}, "退出", &TForm6::Button3Click},
     };
-    for (const ButtonRow& row : buttons) {
-        auto* button = new platform::Button(QString::fromUtf8(row.caption), this);
-        button->setGeometry(436, row.top, 75, 25);
-        button->setPalette(QApplication::palette());
-        button->OnClick = [this, click = row.click] { (this->*click)(); };
-        this->*row.button = button;
-    }
+    platform::MakeControls<TForm6, platform::Button>(
+        this, buttons, [this](QRect bounds, const QString& caption) {
+            auto* button = new platform::Button(caption, this);
+            button->setGeometry(bounds);
+            button->setPalette(QApplication::palette());
+            return button;
+        });
     // Tab order: 开始, 计算, the expression box, 退出, 提示.
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Edit1);
@@ -121,27 +112,14 @@ void TForm6::BuildControls() {
 }
 
 void TForm6::Button1Click() {
-    Button1->setText(QStringLiteral("重新开始"));
-    game_.Reseed(Clock());
-    const auto images = Images();
-    for (int i = 0; i < 4; ++i) {
-        const std::int32_t value = game_.DealCard(i);
-        // A picture that cannot be loaded ends the deal here, with the platform's error.
-        images[i]->LoadFromFile(platform::AssetPath(platform::Q(points24::CardPicturePath(value))));
-    }
-    Edit1->clear();
-    Edit1->setFocus();
-    Timer1->SetEnabled(true);
-    game_.UsedSeconds = 0;
+    Carry(game_.BeginDeal(Clock()));
+    // A picture that cannot be loaded ends the deal there, with the platform's error.
+    for (int i = 0; i < 4; ++i)
+        Carry(game_.DealCard(i));
+    Carry(game_.EndDeal());
 }
 
-void TForm6::Button2Click() {
-    Timer1->SetEnabled(false);
-    const points24::CheckOutcome outcome =
-        points24::CheckAnswer(Edit1->text().toStdString(), game_.CardValue);
-    platform::MessageBox(this, platform::Q(outcome.text), platform::Q(outcome.title),
-                         static_cast<unsigned>(outcome.icon));
-}
+void TForm6::Button2Click() { Carry(game_.Check(Edit1->text().toStdString())); }
 
 void TForm6::Button3Click() { close(); }
 
@@ -150,7 +128,7 @@ void TForm6::Button4Click() {
 }
 
 void TForm6::Edit1KeyDown(int& key, platform::ShiftState) {
-    if (key == 13)
+    if (key == platform::vk::Return)
         Button2Click();
 }
 
@@ -159,8 +137,28 @@ void TForm6::Edit1KeyPress(char16_t& key) {
         key = 0;
 }
 
-void TForm6::Timer1Timer() {
-    platform::SetLabelText(StaticText1, platform::Q(game_.Tick()), false);
-}
+void TForm6::Timer1Timer() { Carry(game_.Tick()); }
 
 void TForm6::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }
+
+void TForm6::Carry(const points24::Effects& effects) {
+    core::Apply(
+        effects,
+        [this](const points24::RetitleStart& e) { Button1->setText(platform::Q(e.caption)); },
+        [this](const points24::ShowCard& e) {
+            Images()[static_cast<std::size_t>(e.index)]->SetPicture(
+                platform::LoadAssetPicture(platform::Q(e.picture)));
+        },
+        [this](const points24::ClearEntry&) {
+            Edit1->clear();
+            Edit1->setFocus();
+        },
+        [this](const points24::RunClock& e) { Timer1->SetEnabled(e.running); },
+        [this](const points24::ShowClock& e) {
+            platform::SetLabelText(StaticText1, platform::Q(e.text), false);
+        },
+        [this](const points24::ShowOutcome& e) {
+            platform::MessageBox(this, platform::Q(e.outcome.text), platform::Q(e.outcome.title),
+                                 static_cast<unsigned>(e.outcome.icon));
+        });
+}

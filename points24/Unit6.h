@@ -5,8 +5,6 @@
 #include "platform/Timer.h"
 #include "points24/CardGame.h"
 
-#include <QLabel>
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,12 +19,12 @@ class TForm6 : public platform::Form {
     platform::Image* Image2;
     platform::Image* Image3;
     platform::Image* Image4;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
+    platform::Label* Label1;
+    platform::Label* Label2;
+    platform::Label* Label3;
+    platform::Label* Label4;
     platform::Edit* Edit1;
-    QLabel* StaticText1;
+    platform::Label* StaticText1;
     platform::Button* Button1;
     platform::Button* Button2;
     platform::Button* Button3;
@@ -50,6 +48,7 @@ class TForm6 : public platform::Form {
 
   private:
     void BuildControls();
+    void Carry(const points24::Effects& effects);
     std::array<platform::Image*, 4> Images() const { return {Image1, Image2, Image3, Image4}; }
 
     points24::TwentyFourGame game_;

@@ -101,18 +101,18 @@ Cards DealFour(TwentyFourGame& game) {
 
 TEST(Points24Cards, ReseedingWithTheSameSecondRepeatsTheDeal) {
     TwentyFourGame game;
-    game.Reseed(1'700'000'000);
+    game.BeginDeal(1'700'000'000);
     const Cards first = DealFour(game);
-    game.Reseed(1'700'000'000);
+    game.BeginDeal(1'700'000'000);
     EXPECT_EQ(DealFour(game), first);
 
     TwentyFourGame other;
-    other.Reseed(1'700'000'000 + (std::int64_t{1} << 32));
+    other.BeginDeal(1'700'000'000 + (std::int64_t{1} << 32));
     EXPECT_EQ(DealFour(other), first);
 
     std::set<Cards> deals;
     for (std::int64_t second = 1'700'000'000; second < 1'700'000'010; ++second) {
-        game.Reseed(second);
+        game.BeginDeal(second);
         deals.insert(DealFour(game));
     }
     EXPECT_GT(deals.size(), 5u);
@@ -136,13 +136,38 @@ TEST(Points24Cards, ValuesAreAboutEquallyLikely) {
 
 TEST(Points24Cards, ClockTextCountsTheTicksAndEachValueHasItsPicture) {
     TwentyFourGame game;
-    EXPECT_EQ(game.Tick(), "使用时间：1秒");
-    EXPECT_EQ(game.Tick(), "使用时间：2秒");
+    EXPECT_EQ(game.Tick(), points24::Effects{points24::ShowClock{"使用时间：1秒"}});
+    EXPECT_EQ(game.Tick(), points24::Effects{points24::ShowClock{"使用时间：2秒"}});
     EXPECT_EQ(game.UsedSeconds, 2);
     EXPECT_EQ(points24::ClockText(0), "使用时间：0秒");
     EXPECT_EQ(points24::ClockText(125), "使用时间：125秒");
     EXPECT_EQ(points24::CardPicturePath(1), "DAT\\1.bmp");
     EXPECT_EQ(points24::CardPicturePath(13), "DAT\\13.bmp");
+}
+
+TEST(Points24Game, ADealRunsTheClockFromZeroAndACheckStopsItAndJudges) {
+    using namespace points24;
+    TwentyFourGame game;
+    EXPECT_FALSE(game.ClockRunning());
+    EXPECT_EQ(game.BeginDeal(1'700'000'000), Effects{RetitleStart{"重新开始"}});
+    for (int i = 0; i < 4; ++i) {
+        const Effects shown = game.DealCard(i);
+        EXPECT_EQ(shown, (Effects{ShowCard{i, CardPicturePath(game.CardValue[i])}}));
+    }
+    game.Tick();
+    EXPECT_EQ(game.UsedSeconds, 1) << "the clock is not reset before the deal is complete";
+    EXPECT_EQ(game.EndDeal(), (Effects{ClearEntry{}, RunClock{true}}));
+    EXPECT_EQ(game.UsedSeconds, 0);
+    EXPECT_TRUE(game.ClockRunning());
+
+    game.Tick();
+    const std::string expression = std::to_string(game.CardValue[0]);
+    EXPECT_EQ(game.Check(expression),
+              (Effects{RunClock{false}, ShowOutcome{CheckAnswer(expression, game.CardValue)}}));
+    EXPECT_EQ(game.Check(""), (Effects{RunClock{false}, ShowOutcome{{"您没有输入任何数！", "错误：",
+                                                                     MessageIcon::Error}}}));
+    EXPECT_FALSE(game.ClockRunning());
+    EXPECT_EQ(game.UsedSeconds, 1) << "the time taken stays to be read";
 }
 
 } // namespace

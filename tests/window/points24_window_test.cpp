@@ -29,7 +29,7 @@ const QColor Lime(0, 255, 0);
 
 points24::Cards CardsDealtAt(std::int64_t second) {
     points24::TwentyFourGame game;
-    game.Reseed(second);
+    game.BeginDeal(second);
     for (int i = 0; i < 4; ++i)
         game.DealCard(i);
     return game.CardValue;
