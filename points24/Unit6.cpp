@@ -9,7 +9,6 @@
 #include "points24/KeyFilter.h"
 
 #include <QApplication>
-#include <QDateTime>
 
 namespace {
 
@@ -23,8 +22,7 @@ using ButtonRow = platform::ControlRow<TForm6, platform::Button>;
 
 } // namespace
 
-TForm6::TForm6(QWidget* owner)
-    : platform::Form(owner), Clock([] { return QDateTime::currentSecsSinceEpoch(); }) {
+TForm6::TForm6(QWidget* owner) : platform::Form(owner), Clock(core::SecondsSinceEpoch) {
     OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("快速算"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -40,8 +41,8 @@ class TForm6 : public platform::Form {
     void Timer1Timer();
 
     const points24::TwentyFourGame& Game() const { return game_; }
-    // Seconds since the epoch; the deal seeds its generator with it.
-    std::function<std::int64_t()> Clock;
+    // The deal seeds its generator with it.
+    core::SecondsClock Clock;
 
   protected:
     void FormClose(platform::CloseAction& action);

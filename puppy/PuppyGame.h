@@ -4,11 +4,11 @@
 // window handler that runs it and returns what the window has to do, in order; the model
 // never calls the window.
 
+#include "core/Effects.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-#include <variant>
-#include <vector>
 
 namespace puppy {
 
@@ -114,10 +114,9 @@ struct TickLevelItem {
     bool operator==(const TickLevelItem&) const = default;
 };
 
-using Effect =
-    std::variant<DrawPicture, ClearRect, WriteLabels, SetTimer, EnableButton, SetPauseCaption,
-                 ShowGameOverMarks, PlayStrikeSound, SetCursor, TickLevelItem>;
-using Effects = std::vector<Effect>;
+using Effects =
+    core::EffectList<DrawPicture, ClearRect, WriteLabels, SetTimer, EnableButton, SetPauseCaption,
+                     ShowGameOverMarks, PlayStrikeSound, SetCursor, TickLevelItem>;
 
 class PuppyGame {
   public:

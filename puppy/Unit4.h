@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 // The catch-the-puppy window: five holes on a black field, the counters below it and a bar
 // of flat buttons. The rules live in puppy::PuppyGame; this window carries out its effects.
@@ -42,7 +41,7 @@ class TForm4 : public platform::Form {
     platform::SpeedButton* SpeedButton6;
     platform::SpeedButton* SpeedButton5;
     platform::Timer* Timer1; // its Tag holds the game's tick count
-    std::unique_ptr<platform::PopupMenu> PopupMenu1;
+    platform::PopupMenu* PopupMenu1;
     platform::MenuItem* N1;
     platform::MenuItem* N2;
     platform::MenuItem* N3;
@@ -75,7 +74,7 @@ class TForm4 : public platform::Form {
 
   private:
     void BuildControls();
-    void Apply(const puppy::Effects& effects);
+    void Carry(const puppy::Effects& effects);
     // The mallet cursors leave the table and every window gets its own cursor back.
     void RestoreCursors();
 

@@ -43,6 +43,7 @@ void PrintTo(const TickLevelItem& e, std::ostream* os) { *os << "tick N" << e.le
 namespace {
 
 using namespace puppy;
+using Effect = Effects::value_type;
 
 // Picks no hole at any level: 5 modulo 9, 15 and 20 is 5.
 constexpr std::int32_t NoSpawn = 5;

@@ -557,7 +557,8 @@ TEST_F(PuppyWindow, ADroppedMenuLeavesNoHandlerBehind) {
     for (const auto& item : form->PopupMenu1->Items())
         actions.emplace_back(item->Action());
     const std::int32_t gameTicks = form->Game().GameTicks;
-    form->PopupMenu1.reset();
+    delete form->PopupMenu1;
+    form->PopupMenu1 = nullptr;
     for (const QPointer<QAction>& action : actions)
         if (action)
             action->trigger();
