@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
+#include "platform/Palette.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
@@ -20,9 +21,9 @@ namespace infowin {
 
 namespace {
 
-const QColor Green(0, 128, 0);
-const QColor Lime(0, 255, 0);
-const QColor ButtonFace(212, 208, 200);
+using platform::palette::ButtonFace;
+using platform::palette::Green;
+using platform::palette::Lime;
 constexpr int Margin = 15;
 // A hostile file could ask for billions of lines or rows; no real one comes near this.
 constexpr int MaxFileRows = 10000;
@@ -114,8 +115,8 @@ QString StudioWebAddress() { return QStringLiteral("https://www.orvane.example.c
 
 } // namespace infowin
 
-using infowin::Green;
 using infowin::Margin;
+using platform::palette::Green;
 
 TOrvaneCG::TOrvaneCG(const QStringList& parameters, const QString& settingsPath,
                      const QString& userCopyFolder)
@@ -133,44 +134,54 @@ TOrvaneCG::TOrvaneCG(const QStringList& parameters, const QString& settingsPath,
 }
 
 void TOrvaneCG::BuildControls() {
+    BuildFrame();
+    BuildFooter();
+    BuildPages();
+}
+
+void TOrvaneCG::DragFrom(QWidget* control, bool closesOnDoubleClick) {
+    auto* handlers = platform::HandlersOf(control);
+    handlers->OnMouseDown = [this, control, closesOnDoubleClick](platform::MouseButton button,
+                                                                 platform::ShiftState shift, int x,
+                                                                 int y) {
+        if (closesOnDoubleClick && button == platform::MouseButton::Left &&
+            (shift & platform::ssDouble))
+            SpeedButton1Click();
+        else
+            Image5MouseDown(control, button, shift, x, y);
+    };
+}
+
+// The white frame: the strip on the left, the banner on top.
+void TOrvaneCG::BuildFrame() {
     using infowin::MakeImage;
     using infowin::MakePanel;
     QWidget* client = Client();
-    auto dragFrom = [this](QWidget* control, bool closesOnDoubleClick) {
-        auto* handlers = platform::HandlersOf(control);
-        handlers->OnMouseDown = [this, control, closesOnDoubleClick](platform::MouseButton button,
-                                                                     platform::ShiftState shift,
-                                                                     int x, int y) {
-            if (closesOnDoubleClick && button == platform::MouseButton::Left &&
-                (shift & platform::ssDouble))
-                SpeedButton1Click();
-            else
-                Image5MouseDown(control, button, shift, x, y);
-        };
-    };
-
     Panel11 = MakePanel(client, {Margin, Margin, 20, 386}, Qt::white);
     Image3 = MakeImage(Panel11, {1, (386 - 227) / 2, 17, 227}, "studio_strip.png");
-    dragFrom(Image3, true);
+    DragFrom(Image3, true);
     Panel12 = MakePanel(client, {Margin + 562 - 12, Margin, 12, 386}, Qt::white);
-    dragFrom(Panel12, false);
+    DragFrom(Panel12, false);
     Panel9 = MakePanel(client, {Margin + 20, Margin, 530, 386}, Qt::white);
 
     Panel7 = MakePanel(Panel9, {0, 0, 530, 76}, Qt::white);
     Image5 = MakeImage(Panel7, {245, (76 - 57) / 2, 285, 57}, "studio_banner.png");
-    dragFrom(Image5, true);
+    DragFrom(Image5, true);
     platform::LabelStyle banner(infowin::Song(13, true), Green);
     banner.wordWrap = true;
     banner.alignment = Qt::AlignCenter;
     Label2 = platform::MakeLabel(Panel7, {0, 0, 245, 76}, QString(), banner);
-    dragFrom(Label2, true);
+    DragFrom(Label2, true);
+}
 
-    Panel8 = MakePanel(Panel9, {0, 386 - 37, 530, 37}, Qt::white);
-    dragFrom(Panel8, false);
-    Image1 = MakeImage(Panel8, {530 - 170, (37 - 20) / 2, 170, 20}, "studio_motto.png");
+// The bottom bar: the close button, the "do not show" box and the motto.
+void TOrvaneCG::BuildFooter() {
+    Panel8 = infowin::MakePanel(Panel9, {0, 386 - 37, 530, 37}, Qt::white);
+    DragFrom(Panel8, false);
+    Image1 = infowin::MakeImage(Panel8, {530 - 170, (37 - 20) / 2, 170, 20}, "studio_motto.png");
     Image1->setToolTip(QStringLiteral("Orvane软件实验室的尊旨"));
-    dragFrom(Image1, false);
-    Panel2 = MakePanel(Panel8, {24, 4, 77 + 4, 25 + 4}, Qt::white);
+    DragFrom(Image1, false);
+    Panel2 = infowin::MakePanel(Panel8, {24, 4, 77 + 4, 25 + 4}, Qt::white);
     Panel2->SetBevelOuter(platform::BevelStyle::Lowered);
     Panel2->SetBevelInner(platform::BevelStyle::Raised);
     SpeedButton1 = new platform::SpeedButton(QStringLiteral("关闭"), Panel2);
@@ -190,8 +201,12 @@ void TOrvaneCG::BuildControls() {
     CheckBox1->setFocusPolicy(Qt::NoFocus);
     // Also when the program sets the tick: the stored choice follows the box.
     platform::Connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+}
 
-    Panel10 = MakePanel(Panel9, {0, 76, 530, 386 - 76 - 37}, infowin::ButtonFace);
+// The seven pages, in the order of their tabs.
+void TOrvaneCG::BuildPages() {
+    Panel10 =
+        infowin::MakePanel(Panel9, {0, 76, 530, 386 - 76 - 37}, platform::palette::ButtonFace);
     Panel10->SetBevelOuter(platform::BevelStyle::Lowered);
     Panel10->SetBevelInner(platform::BevelStyle::Lowered);
     Panel10->SetSingleBorder(true);
@@ -200,18 +215,22 @@ void TOrvaneCG::BuildControls() {
     PageMain->setCursor(Qt::PointingHandCursor);
     PageMain->setGeometry(4, 4, 522, 265);
 
-    TabSheet1 = PageMain->AddPage(QStringLiteral("软件特色"));
-    TabSheet2 = PageMain->AddPage(QStringLiteral("联系方式"));
-    TabSheet6 = PageMain->AddPage(QStringLiteral("荣誉榜"));
-    TabSheet3 = PageMain->AddPage(QStringLiteral("Orvane简介"));
-    TabSheet4 = PageMain->AddPage(QStringLiteral("Orvane软件"));
-    TabSheet5 = PageMain->AddPage(QStringLiteral("公益广告"));
-    TabSheet7 = PageMain->AddPage(QStringLiteral("战略合作"));
-    const QRect page(QPoint(0, 0), PageMain->PageArea().size());
-    for (QWidget* sheet :
-         {TabSheet1, TabSheet2, TabSheet6, TabSheet3, TabSheet4, TabSheet5, TabSheet7})
-        sheet->setCursor(Qt::ArrowCursor);
+    struct PageRow {
+        QWidget* TOrvaneCG::*sheet;
+        const char* caption;
+    };
+    const PageRow pages[] = {
+        {&TOrvaneCG::TabSheet1, "软件特色"},   {&TOrvaneCG::TabSheet2, "联系方式"},
+        {&TOrvaneCG::TabSheet6, "荣誉榜"},     {&TOrvaneCG::TabSheet3, "Orvane简介"},
+        {&TOrvaneCG::TabSheet4, "Orvane软件"}, {&TOrvaneCG::TabSheet5, "公益广告"},
+        {&TOrvaneCG::TabSheet7, "战略合作"},
+    };
+    for (const PageRow& row : pages) {
+        this->*row.sheet = PageMain->AddPage(QString::fromUtf8(row.caption));
+        (this->*row.sheet)->setCursor(Qt::ArrowCursor);
+    }
 
+    const QRect page(QPoint(0, 0), PageMain->PageArea().size());
     MemSoft = infowin::MakeMemo(TabSheet1, "");
     MemSoft->setGeometry(page);
     BuildContactPage();
@@ -226,7 +245,8 @@ void TOrvaneCG::BuildControls() {
 
 void TOrvaneCG::BuildContactPage() {
     const QSize size = PageMain->PageArea().size();
-    Panel3 = infowin::MakePanel(TabSheet2, QRect(QPoint(0, 0), size), infowin::ButtonFace);
+    Panel3 =
+        infowin::MakePanel(TabSheet2, QRect(QPoint(0, 0), size), platform::palette::ButtonFace);
     Panel3->SetBevelOuter(platform::BevelStyle::Lowered);
     Panel3->SetBevelInner(platform::BevelStyle::Raised);
 
@@ -269,7 +289,7 @@ void TOrvaneCG::BuildContactPage() {
 
 void TOrvaneCG::BuildHonourPage() {
     const QSize size = PageMain->PageArea().size();
-    Panel6 = infowin::MakePanel(TabSheet6, {0, 0, size.width(), 41}, infowin::ButtonFace);
+    Panel6 = infowin::MakePanel(TabSheet6, {0, 0, size.width(), 41}, platform::palette::ButtonFace);
     Panel6->SetBevelOuter(platform::BevelStyle::Raised);
     Panel6->setFont(infowin::Song(13, true));
     Panel6->SetCaption(QStringLiteral("Orvane软件实验室荣誉榜"));
@@ -292,8 +312,8 @@ void TOrvaneCG::BuildHonourPage() {
     ListView1->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     // Not the window's green behind the header's empty end.
     QPalette listColors = ListView1->palette();
-    listColors.setColor(QPalette::Window, infowin::ButtonFace);
-    listColors.setColor(QPalette::Button, infowin::ButtonFace);
+    listColors.setColor(QPalette::Window, platform::palette::ButtonFace);
+    listColors.setColor(QPalette::Button, platform::palette::ButtonFace);
     ListView1->setPalette(listColors);
     ListView1->setMouseTracking(true);
     platform::Connect(ListView1, &QTreeWidget::itemEntered, this,
@@ -323,11 +343,12 @@ void TOrvaneCG::HotTrack(QTreeWidgetItem* item) {
 
 void TOrvaneCG::BuildProfilePage() {
     const QSize size = PageMain->PageArea().size();
-    Panel4 = infowin::MakePanel(TabSheet3, {0, 0, size.width(), 41}, infowin::ButtonFace);
+    Panel4 = infowin::MakePanel(TabSheet3, {0, 0, size.width(), 41}, platform::palette::ButtonFace);
     Panel4->SetBevelOuter(platform::BevelStyle::Raised);
     Panel4->setFont(infowin::Song(13, true));
     Panel4->SetCaption(QStringLiteral("Orvane软件实验室简介"));
-    Panel5 = infowin::MakePanel(TabSheet3, {0, 41, 94, size.height() - 41}, infowin::ButtonFace);
+    Panel5 = infowin::MakePanel(TabSheet3, {0, 41, 94, size.height() - 41},
+                                platform::palette::ButtonFace);
     Image2 = infowin::MakeImage(Panel5, {(94 - 62) / 2, (size.height() - 41 - 96) / 2, 62, 96},
                                 "studio_portrait.png");
     Memo2 = infowin::MakeMemo(TabSheet3, infowin::ProfileText);
@@ -342,11 +363,11 @@ void TOrvaneCG::BuildPublicServicePage() {
     Image4->SetPicture(infowin::Picture("studio_publicservice.png"));
 
     platform::LabelStyle title(platform::PixelFont(QStringLiteral("楷体_GB2312"), 21, true),
-                               infowin::Lime);
+                               platform::palette::Lime);
     title.autoSize = true;
     Label8 = platform::MakeLabel(TabSheet5, {11, 11, 0, 21}, QStringLiteral("保护环境　人人有责"),
                                  title);
-    platform::LabelStyle line(infowin::Song(), infowin::Lime);
+    platform::LabelStyle line(infowin::Song(), platform::palette::Lime);
     line.autoSize = true;
     const struct {
         platform::Label* TOrvaneCG::*label;

@@ -90,6 +90,11 @@ class TOrvaneCG : public platform::Form {
 
   private:
     void BuildControls();
+    void BuildFrame();
+    void BuildFooter();
+    void BuildPages();
+    // A press on the control drags the window; a double click on it may close the window.
+    void DragFrom(QWidget* control, bool closesOnDoubleClick);
     void BuildContactPage();
     void BuildHonourPage();
     void BuildProfilePage();

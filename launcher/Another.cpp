@@ -2,8 +2,10 @@
 
 #include "launcher/LauncherModel.h"
 #include "platform/Fonts.h"
+#include "platform/FormTables.h"
 #include "platform/MemoryStatus.h"
 #include "platform/MessageBox.h"
+#include "platform/Palette.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/WindowMotion.h"
@@ -12,15 +14,11 @@
 
 namespace {
 
-const QColor Blue(0, 0, 255);
+using platform::palette::Blue;
 const QColor PanelGreen(85, 162, 15);
 constexpr int FrameWidth = 2;
 
-struct LabelRow {
-    QLabel* Tgywm::*label;
-    QRect bounds;
-    const char* text;
-};
+using LabelRow = platform::ControlRow<Tgywm, platform::Label>;
 
 } // namespace
 
@@ -86,9 +84,10 @@ void Tgywm::BuildControls() {
         {&Tgywm::Label6, {32, 229, 84, 12}, "本机物理内存："},
         {&Tgywm::Label7, {33, 250, 60, 12}, "已经使用："},
     };
-    for (const LabelRow& row : rows)
-        this->*row.label =
-            platform::MakeLabel(Panel3, row.bounds, QString::fromUtf8(row.text), song12);
+    platform::MakeControls<Tgywm, platform::Label>(
+        this, rows, [this, &song12](QRect bounds, const QString& text) {
+            return platform::MakeLabel(Panel3, bounds, text, song12);
+        });
 
     platform::LabelStyle motto = song12;
     motto.wordWrap = true;
@@ -105,8 +104,7 @@ void Tgywm::BuildControls() {
 }
 
 void Tgywm::FormShow() {
-    if (platform::FileExists(PictureFile))
-        Image1->LoadFromFile(PictureFile);
+    platform::LoadPictureIfPresent(Image1, PictureFile);
     const platform::MemoryStatus status = platform::QueryMemoryStatus();
     platform::SetLabelText(PhysMem, platform::Q(launcher::PhysMemText(status.totalPhysicalBytes)),
                            true);

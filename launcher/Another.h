@@ -4,8 +4,6 @@
 #include "platform/Form.h"
 #include "platform/Panel.h"
 
-#include <QLabel>
-
 // The about window: name, version, motto, the studio's marks, a picture and the machine's
 // memory figures; dragged by its title panel, closed by the bar at its bottom.
 class Tgywm : public platform::Form {
@@ -17,18 +15,18 @@ class Tgywm : public platform::Form {
     platform::Panel* Panel3;
     platform::Panel* Panel4;
     platform::Image* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* MarkLabel;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* PhysMem;
-    QLabel* mm;
+    platform::Label* Label1;
+    platform::Label* Label2;
+    platform::Label* Label3;
+    platform::Label* Label4;
+    platform::Label* Label5;
+    platform::Label* MarkLabel;
+    platform::Label* Label6;
+    platform::Label* Label7;
+    platform::Label* PhysMem;
+    platform::Label* mm;
 
-    // The picture shown at the top left, looked for beside the executable.
+    // The picture shown at the top left, if it is there: "DAT\20.bmp" beside the program.
     QString PictureFile;
 
     void FormShow();

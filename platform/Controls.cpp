@@ -70,8 +70,7 @@ void Image::SetPicture(const QPixmap& picture) {
     update();
 }
 
-bool LoadPictureIfPresent(Image* image, const QString& backslashPath) {
-    const QString path = BesideExecutable(backslashPath);
+bool LoadPictureIfPresent(Image* image, const QString& path) {
     if (!FileExists(path))
         return false;
     image->LoadFromFile(path);

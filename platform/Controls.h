@@ -61,9 +61,9 @@ class Image : public Control<QWidget> {
     bool autoSize_ = false;
 };
 
-// Loads an optional picture that lies beside the program ("DAT\20.bmp"), if the file is
-// there; true when it was. A damaged file throws platform::Error, as LoadFromFile does.
-bool LoadPictureIfPresent(Image* image, const QString& backslashPath);
+// Loads an optional picture file, if it is there; true when it was. A damaged file throws
+// platform::Error, as LoadFromFile does.
+bool LoadPictureIfPresent(Image* image, const QString& path);
 
 // A one-line text box. OnKeyDown sees the key code first (0 swallows the key); OnKeyPress
 // then sees the typed character (0 discards it), also each character an input method
