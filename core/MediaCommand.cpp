@@ -51,8 +51,6 @@ char32_t Fold(char32_t c) {
         return c - U'A' + U'a';
     if (c == 0x017F)
         return U's';
-    if (c == 0x212A)
-        return U'k';
     return c;
 }
 

@@ -25,9 +25,8 @@ enum MediaError : int {
 //   close <alias>
 // The text is UTF-8. Words are separated by runs of blanks (ASCII tab to carriage return and
 // space, U+0085, and Unicode's space, line and paragraph separators); a word that starts with
-// a double quote runs to the next one and may hold blanks. Keywords match as Unicode simple
-// case folding has it: ASCII letters in either case, "ſ" (U+017F) for "s" and the Kelvin
-// sign (U+212A) for "k".
+// a double quote runs to the next one and may hold blanks. Keywords ignore ASCII case, and
+// "ſ" (U+017F) counts as "s", as Unicode case folding has it.
 struct MediaCommand {
     enum class Verb { Unknown, Open, Play, Close };
 
