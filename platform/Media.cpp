@@ -1,84 +1,23 @@
 #include "platform/Media.h"
 
+#include "platform/MediaFormats.h"
+#include "platform/MediaMixer.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QPointer>
-#include <QStringList>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
-#include <numbers>
 #include <utility>
 
 namespace platform {
 
 namespace {
-
-// SDL2_mixer drags in some forty libraries (FluidSynth, PulseAudio, JACK, codecs); loading
-// it on first use instead of at program start keeps the program's start-up as it was.
-#define MEDIA_MIXER_API(X)                                                                         \
-    X(SDL_SetHint)                                                                                 \
-    X(SDL_InitSubSystem)                                                                           \
-    X(SDL_QuitSubSystem)                                                                           \
-    X(SDL_WasInit)                                                                                 \
-    X(SDL_Quit)                                                                                    \
-    X(SDL_RWFromFile)                                                                              \
-    X(SDL_RWFromConstMem)                                                                          \
-    X(Mix_OpenAudio)                                                                               \
-    X(Mix_CloseAudio)                                                                              \
-    X(Mix_Quit)                                                                                    \
-    X(Mix_AllocateChannels)                                                                        \
-    X(Mix_SetSoundFonts)                                                                           \
-    X(Mix_HookMusicFinished)                                                                       \
-    X(Mix_LoadMUS)                                                                                 \
-    X(Mix_FreeMusic)                                                                               \
-    X(Mix_PlayMusic)                                                                               \
-    X(Mix_HaltMusic)                                                                               \
-    X(Mix_PlayingMusic)                                                                            \
-    X(Mix_LoadWAV_RW)                                                                              \
-    X(Mix_FreeChunk)                                                                               \
-    X(Mix_PlayChannelTimed)                                                                        \
-    X(Mix_HaltChannel)                                                                             \
-    X(Mix_Playing)
-
-struct Mixer {
-#define MEDIA_DECLARE(name) decltype(&::name) name = nullptr;
-    MEDIA_MIXER_API(MEDIA_DECLARE)
-#undef MEDIA_DECLARE
-};
-
-// Null when the library is not installed; looked up once per process.
-const Mixer* LoadMixer() {
-    static const Mixer* loaded = []() -> const Mixer* {
-        static Mixer mixer;
-        for (const auto& [name, version] : {std::pair{"SDL2_mixer-2.0", 0}, {"SDL2_mixer", -1}}) {
-            // Never unloaded: the library stays for the rest of the process.
-            QLibrary library(QString::fromLatin1(name), version);
-            if (!library.load())
-                continue;
-            bool complete = true;
-#define MEDIA_RESOLVE(name)                                                                        \
-    mixer.name = reinterpret_cast<decltype(mixer.name)>(library.resolve(#name));                   \
-    complete = complete && mixer.name;
-            MEDIA_MIXER_API(MEDIA_RESOLVE)
-#undef MEDIA_RESOLVE
-            return complete ? &mixer : nullptr;
-        }
-        return nullptr;
-    }();
-    return loaded;
-}
 
 constexpr int kSoundChannel = 0;
 
@@ -162,41 +101,6 @@ void HaltMusic() {
 
 QByteArray FileNameBytes(const QString& path) { return QFile::encodeName(path); }
 
-// A short decaying 880 Hz tone as a 16-bit mono wave file in memory.
-QByteArray BeepWave() {
-    constexpr int rate = 22050;
-    constexpr int frames = rate * 18 / 100;
-    QByteArray wave;
-    auto put32 = [&wave](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            wave.append(char((v >> (8 * i)) & 0xFF));
-    };
-    auto put16 = [&wave](std::uint16_t v) {
-        wave.append(char(v & 0xFF));
-        wave.append(char(v >> 8));
-    };
-    wave.append("RIFF");
-    put32(36 + frames * 2);
-    wave.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    wave.append("data");
-    put32(frames * 2);
-    for (int i = 0; i < frames; ++i) {
-        const double t = double(i) / rate;
-        const double attack = std::min(1.0, i / (rate * 0.005));
-        const double level = attack * std::exp(-t * 14.0) * 0.6;
-        put16(std::uint16_t(
-            std::int16_t(std::lround(32767 * level * std::sin(2 * std::numbers::pi * 880 * t)))));
-    }
-    return wave;
-}
-
 Mix_Chunk* Beep() {
     MediaState& s = State();
     if (!s.beep) {
@@ -266,85 +170,9 @@ bool EnsureAudio() {
 
 bool Audible(bool wanted) { return wanted && EnsureAudio(); }
 
-// Words separated by runs of blanks; a double-quoted word may hold blanks.
-bool Tokenize(const QString& command, QStringList& words) {
-    int i = 0;
-    const int n = int(command.size());
-    while (i < n) {
-        if (command[i].isSpace()) {
-            ++i;
-            continue;
-        }
-        if (command[i] == QLatin1Char('"')) {
-            const int close = int(command.indexOf(QLatin1Char('"'), i + 1));
-            if (close < 0)
-                return false;
-            words << command.mid(i + 1, close - i - 1);
-            i = close + 1;
-            continue;
-        }
-        int end = i;
-        while (end < n && !command[end].isSpace())
-            ++end;
-        words << command.mid(i, end - i);
-        i = end;
-    }
-    return true;
-}
-
-bool Is(const QString& word, const char* keyword) {
-    return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
-}
-
 QString Key(const QString& alias) { return alias.toLower(); }
 
-std::uint32_t BigEndian(const QByteArray& bytes, qsizetype at, int size) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < size; ++i)
-        value = (value << 8) | std::uint8_t(bytes[at + i]);
-    return value;
-}
-
-// A standard MIDI file whose chunks are all complete and that holds at least one track. The
-// synthesiser itself only finds out when it plays.
-bool IsMidi(const QByteArray& bytes) {
-    if (!bytes.startsWith("MThd") || bytes.size() < 14)
-        return false;
-    const std::uint32_t headerSize = BigEndian(bytes, 4, 4);
-    if (headerSize < 6 || BigEndian(bytes, 8, 2) > 2 || BigEndian(bytes, 10, 2) == 0)
-        return false;
-    int tracks = 0;
-    for (qsizetype at = 8 + qsizetype(headerSize); at < bytes.size();) {
-        if (at + 8 > bytes.size())
-            return false;
-        const qsizetype end = at + 8 + qsizetype(BigEndian(bytes, at + 4, 4));
-        if (end > bytes.size())
-            return false;
-        if (bytes.mid(at, 4) == "MTrk")
-            ++tracks;
-        at = end;
-    }
-    return tracks > 0;
-}
-
-int Open(const QStringList& words, const QString& resolved, bool wantAudio) {
-    if (words.size() < 2)
-        return MEDIA_ERR_MISSING_PARAMETER;
-    const QString& file = words[1];
-    QString alias = file;
-    for (int i = 2; i < words.size(); i += 2) {
-        if (i + 1 >= words.size())
-            return Is(words[i], "type") || Is(words[i], "alias") ? MEDIA_ERR_MISSING_PARAMETER
-                                                                 : MEDIA_ERR_UNRECOGNIZED_KEYWORD;
-        if (Is(words[i], "type")) {
-            if (!Is(words[i + 1], "sequencer"))
-                return MEDIA_ERR_INVALID_DEVICE_NAME;
-        } else if (Is(words[i], "alias")) {
-            alias = words[i + 1];
-        } else {
-            return MEDIA_ERR_UNRECOGNIZED_KEYWORD;
-        }
-    }
+int Open(const QString& alias, const QString& resolved, bool wantAudio) {
     MediaState& s = State();
     if (s.sequences.count(Key(alias)))
         return MEDIA_ERR_DUPLICATE_ALIAS;
@@ -354,7 +182,7 @@ int Open(const QStringList& words, const QString& resolved, bool wantAudio) {
     if (!midi.open(QIODevice::ReadOnly))
         return MEDIA_ERR_FILE_NOT_FOUND;
     constexpr qint64 largestSequence = 16 << 20;
-    if (midi.size() > largestSequence || !IsMidi(midi.readAll()))
+    if (midi.size() > largestSequence || !IsMidiSequence(midi.readAll()))
         return MEDIA_ERR_INVALID_FILE;
     Sequence sequence;
     if (Audible(wantAudio)) {
@@ -366,21 +194,12 @@ int Open(const QStringList& words, const QString& resolved, bool wantAudio) {
     return MEDIA_OK;
 }
 
-int Play(const QStringList& words, QObject* notifyTarget, bool wantAudio) {
-    if (words.size() < 2)
-        return MEDIA_ERR_MISSING_PARAMETER;
-    bool notify = false;
-    for (int i = 2; i < words.size(); ++i) {
-        if (!Is(words[i], "notify"))
-            return MEDIA_ERR_UNRECOGNIZED_KEYWORD;
-        notify = true;
-    }
+int Play(const QString& alias, bool notify, QObject* notifyTarget, bool wantAudio) {
     MediaState& s = State();
-    const QString key = Key(words[1]);
+    const QString key = Key(alias);
     const auto found = s.sequences.find(key);
     if (found == s.sequences.end())
         return MEDIA_ERR_INVALID_DEVICE_NAME;
-    const QString alias = words[1];
 
     if (!found->second.music || !Audible(wantAudio)) {
         // Nothing to hear: the piece is over as soon as it starts.
@@ -412,13 +231,9 @@ int Play(const QStringList& words, QObject* notifyTarget, bool wantAudio) {
     return MEDIA_OK;
 }
 
-int Close(const QStringList& words) {
-    if (words.size() < 2)
-        return MEDIA_ERR_MISSING_PARAMETER;
-    if (words.size() > 2)
-        return MEDIA_ERR_UNRECOGNIZED_KEYWORD;
+int Close(const QString& alias) {
     MediaState& s = State();
-    const QString key = Key(words[1]);
+    const QString key = Key(alias);
     const auto found = s.sequences.find(key);
     if (found == s.sequences.end())
         return MEDIA_ERR_INVALID_DEVICE_NAME;
@@ -451,25 +266,26 @@ MediaNotifyEvent::MediaNotifyEvent(Status status, const QString& alias)
 QEvent::Type MediaNotifyEvent::EventType() { return RegisteredNotifyType(); }
 
 int SendMediaCommand(const QString& command, QObject* notify) {
-    QStringList words;
-    const bool wellFormed = Tokenize(command, words);
-    QString resolved;
-    if (wellFormed && words.size() > 1 && Is(words[0], "open"))
-        resolved = AssetPath(words[1]);
+    const core::MediaCommand parsed = core::ParseMediaCommand(command.toStdString());
+    const QString resolved =
+        parsed.file ? AssetPath(QString::fromStdString(*parsed.file)) : QString();
 
     MediaState& s = State();
     const bool wantAudio =
         s.recorder ? s.recorder({MediaRecord::Command, command, resolved, notify}) : true;
-    if (!wellFormed)
-        return MEDIA_ERR_NO_CLOSING_QUOTE;
-    if (words.isEmpty())
-        return MEDIA_ERR_UNRECOGNIZED_COMMAND;
-    if (Is(words[0], "open"))
-        return Open(words, resolved, wantAudio);
-    if (Is(words[0], "play"))
-        return Play(words, notify, wantAudio);
-    if (Is(words[0], "close"))
-        return Close(words);
+    if (parsed.error != MEDIA_OK)
+        return parsed.error;
+    const QString alias = QString::fromStdString(parsed.alias);
+    switch (parsed.verb) {
+    case core::MediaCommand::Verb::Open:
+        return Open(alias, resolved, wantAudio);
+    case core::MediaCommand::Verb::Play:
+        return Play(alias, parsed.notify, notify, wantAudio);
+    case core::MediaCommand::Verb::Close:
+        return Close(alias);
+    case core::MediaCommand::Verb::Unknown:
+        break;
+    }
     return MEDIA_ERR_UNRECOGNIZED_COMMAND;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MediaCommand.h"
+
 #include <QEvent>
 #include <QString>
 
@@ -11,23 +13,14 @@ class QObject;
 namespace platform {
 
 // Results of SendMediaCommand; 0 is success.
-enum MediaError : int {
-    MEDIA_OK = 0,
-    MEDIA_ERR_UNRECOGNIZED_KEYWORD = 259,
-    MEDIA_ERR_UNRECOGNIZED_COMMAND = 261,
-    MEDIA_ERR_INVALID_DEVICE_NAME = 263, // no such alias, or a device type other than sequencer
-    MEDIA_ERR_MISSING_PARAMETER = 273,
-    MEDIA_ERR_FILE_NOT_FOUND = 275,
-    MEDIA_ERR_DUPLICATE_ALIAS = 289,
-    MEDIA_ERR_NO_CLOSING_QUOTE = 294,
-    MEDIA_ERR_INVALID_FILE = 296, // not a MIDI sequence, or the synthesiser refused it
-};
+using core::MediaError;
+using enum core::MediaError;
 
 // Every call belongs on the user-interface thread. The audio device opens on the first call
 // that needs it. Where none can be opened every call returns as if it had played, without a
 // message: "open" still checks its file, "play … notify" reports the end at once.
 
-// Sends one command of the media command language. Understood:
+// Sends one command of the media command language, read by core::ParseMediaCommand:
 //   open <file> type sequencer [alias <alias>]   loads a MIDI file (path written "DAT\x.mid")
 //   play <alias> [notify]                        plays once to its end
 //   close <alias>

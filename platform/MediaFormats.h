@@ -1,0 +1,16 @@
+#pragma once
+
+// What the media back end knows of its two file formats.
+
+#include <QByteArray>
+
+namespace platform {
+
+// A standard MIDI file whose chunks are all complete and that holds at least one track. The
+// synthesiser itself only finds out when it plays.
+bool IsMidiSequence(const QByteArray& bytes);
+
+// A short decaying 880 Hz tone as a 16-bit mono wave file in memory.
+QByteArray BeepWave();
+
+} // namespace platform
