@@ -1,6 +1,7 @@
 #include "slider/Unit3.h"
 
 #include "platform/Fonts.h"
+#include "platform/FormTables.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Picture.h"
@@ -19,11 +20,8 @@ const char* const PiecePictures[slider::PieceCount] = {
     "DAT\\24.bmp", "DAT\\14.bmp", "DAT\\15.bmp", "DAT\\16.bmp", "DAT\\17.bmp",
 };
 
-struct VerseRow {
-    platform::Label* TForm3::*label;
-    int top;
-    const char* text;
-};
+using LabelRow = platform::ControlRow<TForm3, platform::Label>;
+using ButtonRow = platform::ControlRow<TForm3, platform::Button>;
 
 const QString WinText = QStringLiteral("你胜利了！你真行！");
 const QString WinTitle = QStringLiteral("恭喜");
@@ -64,35 +62,38 @@ void TForm3::BuildControls() {
     platform::LabelStyle verse(platform::PixelFont(QStringLiteral("宋体"), 14, true), Lime);
     verse.background = Navy;
     verse.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    const VerseRow verses[] = {
-        {&TForm3::Label4, 49, "兵不在多，四个则行"},
-        {&TForm3::Label5, 75, "将不在广，五虎则灵"},
-        {&TForm3::Label6, 102, "斯是游戏，唯吾闲情"},
-        {&TForm3::Label7, 128, "曹操逃得快，小兵追得勤"},
-        {&TForm3::Label8, 154, "过关斩将，聚会四星"},
-        {&TForm3::Label9, 180, "华容小道，关羽动心"},
-        {&TForm3::Label10, 207, "私放曹操，报答恩情"},
-        {&TForm3::Label11, 233, "有诗云：华容游戏见真情"},
+    const LabelRow verses[] = {
+        {&TForm3::Label4, {13, 49, 200, 20}, "兵不在多，四个则行"},
+        {&TForm3::Label5, {13, 75, 200, 20}, "将不在广，五虎则灵"},
+        {&TForm3::Label6, {13, 102, 200, 20}, "斯是游戏，唯吾闲情"},
+        {&TForm3::Label7, {13, 128, 200, 20}, "曹操逃得快，小兵追得勤"},
+        {&TForm3::Label8, {13, 154, 200, 20}, "过关斩将，聚会四星"},
+        {&TForm3::Label9, {13, 180, 200, 20}, "华容小道，关羽动心"},
+        {&TForm3::Label10, {13, 207, 200, 20}, "私放曹操，报答恩情"},
+        {&TForm3::Label11, {13, 233, 200, 20}, "有诗云：华容游戏见真情"},
     };
-    for (const VerseRow& row : verses)
-        this->*row.label =
-            platform::MakeLabel(Panel2, {13, row.top, 200, 20}, QString::fromUtf8(row.text), verse);
+    platform::MakeControls<TForm3, platform::Label>(
+        this, verses, [this, &verse](QRect bounds, const QString& text) {
+            return platform::MakeLabel(Panel2, bounds, text, verse);
+        });
 
     platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
     clock.background = Navy;
     clock.alignment = Qt::AlignCenter;
     Label12 = platform::MakeLabel(Panel2, {13, 259, 200, 25}, QString(), clock);
 
-    auto makeButton = [this](const QString& caption, QRect bounds, void (TForm3::*click)()) {
-        auto* button = new platform::Button(caption, Panel2);
-        button->setGeometry(bounds);
-        button->setPalette(QApplication::palette());
-        button->setCursor(Qt::PointingHandCursor);
-        button->OnClick = [this, click] { (this->*click)(); };
-        return button;
+    const ButtonRow buttons[] = {
+        {&TForm3::Button1, {16, 296, 81, 25}, "重新开始", &TForm3::Button1Click},
+        {&TForm3::Button2, {126, 296, 75, 25}, "退出游戏", &TForm3::Button2Click},
     };
-    Button1 = makeButton(QStringLiteral("重新开始"), {16, 296, 81, 25}, &TForm3::Button1Click);
-    Button2 = makeButton(QStringLiteral("退出游戏"), {126, 296, 75, 25}, &TForm3::Button2Click);
+    platform::MakeControls<TForm3, platform::Button>(
+        this, buttons, [this](QRect bounds, const QString& caption) {
+            auto* button = new platform::Button(caption, Panel2);
+            button->setGeometry(bounds);
+            button->setPalette(QApplication::palette());
+            button->setCursor(Qt::PointingHandCursor);
+            return button;
+        });
 
     QFont kai = platform::PixelFont(QStringLiteral("楷体_GB2312"), 16, true);
     kai.setUnderline(true);
