@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blocks/BrickBoard.h"
+#include "blocks/BrickGame.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -8,12 +8,12 @@
 #include "platform/Opener.h"
 #include "platform/Timer.h"
 
-#include <QRect>
-
 #include <cstdint>
 
 // The falling-block game window "rez": the well, the side panel with the next brick, the
-// menu of sizes, levels, grid and music, driven by the timer and the keys.
+// menu of sizes, levels, grid and music, driven by the timer and the keys. The rules and
+// the run state live in blocks::TBrickGame; this window passes its input on and carries
+// out the effects.
 class TForm2 : public platform::Form {
     Q_OBJECT
   public:
@@ -58,15 +58,10 @@ class TForm2 : public platform::Form {
     platform::MenuItem* Stop;
     platform::MenuItem* N14;
 
-    bool Idle = true;
-    bool Paused = false;
-    bool ShowGrid = true;
-    bool MusicOn = false;
-
     void FormCreate();
     void FormKeyDown(int& key, platform::ShiftState shift);
     void FormKeyPress(char16_t& key);
-    void FormPaint();
+    void FormPaint(const QRegion& repainted);
     void Timer1Timer();
     void StartClick();
     void PauseClick();
@@ -92,11 +87,12 @@ class TForm2 : public platform::Form {
     void Label1MouseLeave();
     void Label1MouseDown(platform::MouseButton button, platform::ShiftState shift, int x, int y);
 
-    blocks::TBrickBoard& Board() { return board_; }
-    const blocks::TBrickBoard& Board() const { return board_; }
+    const blocks::TBrickGame& Game() const { return game_; }
+    blocks::TBrickBoard& Board() { return game_.Board(); }
+    const blocks::TBrickBoard& Board() const { return game_.Board(); }
 
     // The messages, as shown.
-    QString GameOverText() const;
+    static QString GameOverText(const blocks::ShowGameOver& over);
     static QString HintsText();
 
   protected:
@@ -105,16 +101,13 @@ class TForm2 : public platform::Form {
   private:
     void BuildMenu();
     void BuildControls();
-    void SetSize(int index);
-    void SetLevel(int level);
-    // Repaints what the latest brick operation changed.
-    void InvalidateChange();
-    void InvalidateCells(const blocks::TBrickCells& cells);
-    void InvalidateWhole();
+    void Apply(const blocks::TEffects& effects);
+    platform::MenuItem* ItemOf(blocks::TItem item) const;
+    void OpenMusic();
     void PaintCell(int x, int y, int size);
 
     platform::Opener opener_;
-    blocks::TBrickBoard board_;
+    blocks::TBrickGame game_;
     platform::Pen LimePen;
     platform::Pen BlackPen;
     platform::Brush GreenBrush;

@@ -310,7 +310,7 @@ TEST_F(BlocksWindow, GridItemHidesAndShowsTheLines) {
     for (const bool shown : {false, true}) {
         form->Grid->Click();
         ProcessEvents();
-        EXPECT_EQ(form->ShowGrid, shown);
+        EXPECT_EQ(form->Game().ShowGrid(), shown);
         EXPECT_EQ(form->Grid->Checked(), shown);
         const QImage image = Shot();
         EXPECT_EQ(image.pixel(40, 25), shown ? Lime : Green);
@@ -362,8 +362,8 @@ TEST_F(BlocksWindow, KeysBeforeTheFirstGameChangeNothing) {
     }
     EXPECT_EQ(Board().Board(), before);
     EXPECT_EQ(Board().Brick(), brick);
-    EXPECT_TRUE(form->Idle);
-    EXPECT_FALSE(form->Paused);
+    EXPECT_TRUE(form->Game().Idle());
+    EXPECT_FALSE(form->Game().Paused());
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_FALSE(form->Pause->Enabled());
     EXPECT_TRUE(Boxes().boxes.empty());
@@ -415,8 +415,8 @@ TEST_F(BlocksWindow, EveryKeyAndItemIsSafeInEveryState) {
             act();
             ProcessEvents();
             ASSERT_TRUE(form->isVisible());
-            EXPECT_EQ(form->Stop->Enabled(), !form->Idle);
-            EXPECT_EQ(form->Pause->Enabled(), !form->Idle && !form->Paused);
+            EXPECT_EQ(form->Stop->Enabled(), !form->Game().Idle());
+            EXPECT_EQ(form->Pause->Enabled(), !form->Game().Idle() && !form->Game().Paused());
             EXPECT_EQ(form->Timer1->Enabled(), form->Pause->Enabled());
         }
         EXPECT_GT(actions.size(), 25u);
@@ -448,8 +448,8 @@ TEST_F(BlocksWindow, RunStateFollowsStartPauseAndStop) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act(*form);
-        EXPECT_EQ(form->Idle, step.idle);
-        EXPECT_EQ(form->Paused, step.paused);
+        EXPECT_EQ(form->Game().Idle(), step.idle);
+        EXPECT_EQ(form->Game().Paused(), step.paused);
         EXPECT_EQ(form->Timer1->Enabled(), step.timer);
         EXPECT_TRUE(form->Start->Enabled());
         EXPECT_EQ(form->Pause->Enabled(), step.pause);
@@ -459,7 +459,7 @@ TEST_F(BlocksWindow, RunStateFollowsStartPauseAndStop) {
 
 TEST_F(BlocksWindow, EnterStartsSpacePausesEnterResumesWithoutReset) {
     Key(Qt::Key_Return);
-    ASSERT_FALSE(form->Idle);
+    ASSERT_FALSE(form->Game().Idle());
     ASSERT_TRUE(form->Timer1->Enabled());
     // A full row found by the down key scores while the first brick is still to come.
     FillRow(11);
@@ -468,21 +468,21 @@ TEST_F(BlocksWindow, EnterStartsSpacePausesEnterResumesWithoutReset) {
     const TBrickBoard::TBoard board = Board().Board();
 
     Key(Qt::Key_Space);
-    EXPECT_TRUE(form->Paused);
+    EXPECT_TRUE(form->Game().Paused());
     EXPECT_FALSE(form->Timer1->Enabled());
     Key(Qt::Key_Space);
-    EXPECT_TRUE(form->Paused) << "space pauses only a running game";
+    EXPECT_TRUE(form->Game().Paused()) << "space pauses only a running game";
     EXPECT_FALSE(form->Timer1->Enabled());
 
     Key(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_FALSE(form->Paused);
+    EXPECT_FALSE(form->Game().Paused());
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_EQ(Board().Score(), 100) << "resuming keeps the score";
 
     Key(Qt::Key_Return);
     EXPECT_EQ(Board().Score(), 0) << "enter in a running game starts the score again";
     EXPECT_EQ(Board().Board(), board) << "and keeps the board";
-    EXPECT_FALSE(form->Idle);
+    EXPECT_FALSE(form->Game().Idle());
 }
 
 TEST_F(BlocksWindow, FirstStepPlacesTheBrickInColumnsFourToSix) {
@@ -556,7 +556,7 @@ TEST_F(BlocksWindow, KeysMoveTurnAndStepTheBrickRunningOrPaused) {
             Key(Qt::Key_Down); // out of the top row, so the I brick may turn
             if (paused)
                 Key(Qt::Key_Space);
-            ASSERT_EQ(form->Paused, paused);
+            ASSERT_EQ(form->Game().Paused(), paused);
             const blocks::TBrickCells before = Board().Brick();
             const std::int32_t state = Board().BrickState();
             Key(c.key, c.modifiers);
@@ -636,7 +636,7 @@ TEST_F(BlocksWindow, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
         timerOn = form->Timer1->Enabled();
         pauseOn = form->Pause->Enabled();
         stopOn = form->Stop->Enabled();
-        idle = form->Idle;
+        idle = form->Game().Idle();
     };
     form->Timer1Timer();
 
@@ -654,7 +654,7 @@ TEST_F(BlocksWindow, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
     EXPECT_FALSE(stopOn);
     EXPECT_FALSE(idle) << "the board is cleared after the box";
 
-    EXPECT_TRUE(form->Idle);
+    EXPECT_TRUE(form->Game().Idle());
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_EQ(Board().Score(), 1300) << "until the next start";
     for (int row = 0; row < 12; ++row)
@@ -722,7 +722,7 @@ TEST_F(BlocksWindow, ShrinkingTheWellInMidGameKeepsEveryCell) {
 
 TEST_F(BlocksWindow, MusicItemOpensPlaysAndClosesTheTune) {
     form->Sound->Click();
-    EXPECT_TRUE(form->MusicOn);
+    EXPECT_TRUE(form->Game().MusicOn());
     EXPECT_TRUE(form->Sound->Checked());
     ASSERT_EQ(Commands(), (std::vector<QString>{"open DAT\\vrn1.mid type sequencer alias myseq",
                                                 "play myseq notify"}));
@@ -731,7 +731,7 @@ TEST_F(BlocksWindow, MusicItemOpensPlaysAndClosesTheTune) {
     EXPECT_EQ(commands[1].notify, form.get());
 
     form->Sound->Click();
-    EXPECT_FALSE(form->MusicOn);
+    EXPECT_FALSE(form->Game().MusicOn());
     EXPECT_FALSE(form->Sound->Checked());
     EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
     EXPECT_EQ(commands.size(), 3u);
@@ -765,13 +765,13 @@ TEST_F(BlocksWindow, UnplayableTuneIsSilentAndKeepsTheCheckMark) {
         form->Sound->Click();
     }
     EXPECT_EQ(Commands(), (std::vector<QString>{"open DAT\\vrn1.mid type sequencer alias myseq"}));
-    EXPECT_TRUE(form->MusicOn);
+    EXPECT_TRUE(form->Game().MusicOn());
     EXPECT_TRUE(form->Sound->Checked());
     EXPECT_TRUE(Boxes().boxes.empty());
 
     form->Sound->Click();
     EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
-    EXPECT_FALSE(form->MusicOn);
+    EXPECT_FALSE(form->Game().MusicOn());
     EXPECT_FALSE(form->Sound->Checked());
 }
 

@@ -1,0 +1,183 @@
+#include "blocks/BrickGame.h"
+
+#include <utility>
+
+namespace blocks {
+
+namespace {
+
+// The well with its grid and the side panel, apart from the divider.
+constexpr TArea Playfield{10, 10, 450, 380};
+// The next brick and its caption; the score line.
+constexpr TArea NextBrickPanel{330, 10, 450, 170};
+constexpr TArea ScoreLine{330, 190, 450, 210};
+// The well as a landing changes it.
+constexpr TArea Well{10, 10, 310, 370};
+
+} // namespace
+
+TBrickGame::TBrickGame(TBrickBoard::TClock millisecondsSinceStart)
+    : board_(std::move(millisecondsSinceStart)) {}
+
+TEffects TBrickGame::Create() const {
+    return {EnableItem{TItem::Stop, StopEnabled_}, EnableItem{TItem::Pause, PauseEnabled_},
+            CheckItem{TItem::Grid, ShowGrid_}};
+}
+
+TEffects TBrickGame::Start() {
+    TEffects effects;
+    Enable(TItem::Stop, true, effects);
+    Enable(TItem::Pause, true, effects);
+    if (!Paused_) {
+        // Also in the middle of a game: the score starts again, the board stays.
+        Idle_ = false;
+        board_.ResetScore();
+        effects.emplace_back(Repaint{Playfield});
+    }
+    Paused_ = false;
+    SwitchTimer(true, effects);
+    return effects;
+}
+
+TEffects TBrickGame::Pause() {
+    TEffects effects;
+    if (!PauseEnabled_) {
+        return effects;
+    }
+    Paused_ = true;
+    Enable(TItem::Pause, false, effects);
+    SwitchTimer(false, effects);
+    Enable(TItem::Stop, true, effects);
+    return effects;
+}
+
+TEffects TBrickGame::Stop() {
+    TEffects effects;
+    if (!StopEnabled_) {
+        return effects;
+    }
+    Idle_ = true;
+    board_.ClearBoard();
+    effects.emplace_back(Repaint{Playfield});
+    Paused_ = false;
+    SwitchTimer(false, effects);
+    Enable(TItem::Pause, false, effects);
+    Enable(TItem::Stop, false, effects);
+    return effects;
+}
+
+TEffects TBrickGame::Tick() {
+    TEffects effects;
+    // Set at every step: a new level's wait begins after the next step.
+    TimerIntervalMs_ = board_.IntervalMs();
+    effects.emplace_back(SetTimerInterval{TimerIntervalMs_});
+    const TTickResult result = board_.Tick();
+    RepaintChange(effects);
+    if (result != TTickResult::trGameOver) {
+        return effects;
+    }
+    SwitchTimer(false, effects);
+    Enable(TItem::Stop, false, effects);
+    Enable(TItem::Pause, false, effects);
+    // The game is not idle yet: the well stays full while the message shows.
+    effects.emplace_back(ShowGameOver{board_.Score(), board_.AreaText(), board_.LevelText()});
+    return effects;
+}
+
+TEffects TBrickGame::GameOverClosed() {
+    board_.ClearBoard();
+    Idle_ = true;
+    return {Repaint{WholeClient}};
+}
+
+TEffects TBrickGame::MoveLeft() {
+    board_.MoveLeft();
+    TEffects effects;
+    RepaintChange(effects);
+    return effects;
+}
+
+TEffects TBrickGame::MoveRight() {
+    board_.MoveRight();
+    TEffects effects;
+    RepaintChange(effects);
+    return effects;
+}
+
+TEffects TBrickGame::Rotate() {
+    board_.Rotate();
+    TEffects effects;
+    RepaintChange(effects);
+    return effects;
+}
+
+TEffects TBrickGame::StepDown() {
+    board_.StepDown();
+    TEffects effects;
+    RepaintChange(effects);
+    return effects;
+}
+
+TEffects TBrickGame::SetSize(std::int32_t index) {
+    board_.SetSize(index);
+    return {Repaint{WholeClient}};
+}
+
+TEffects TBrickGame::SetLevel(std::int32_t level) {
+    board_.SetLevel(level);
+    return {Repaint{WholeClient}};
+}
+
+TEffects TBrickGame::ToggleGrid() {
+    ShowGrid_ = !ShowGrid_;
+    return {CheckItem{TItem::Grid, ShowGrid_}, Repaint{WholeClient}};
+}
+
+TEffects TBrickGame::ToggleMusic() {
+    MusicOn_ = !MusicOn_;
+    if (MusicOn_) {
+        return {CheckItem{TItem::Sound, true}, OpenMusic{}};
+    }
+    return {CheckItem{TItem::Sound, false}, CloseMusic{}};
+}
+
+TEffects TBrickGame::Close() { return {CloseMusic{}}; }
+
+void TBrickGame::RepaintChange(TEffects& effects) const {
+    const TBrickChange& change = board_.LastChange();
+    RepaintCells(change.Before, effects);
+    RepaintCells(board_.Brick(), effects);
+    if (change.BrickPlaced) {
+        effects.emplace_back(Repaint{NextBrickPanel});
+    }
+    if (change.RowsRemoved) {
+        effects.emplace_back(Repaint{Well});
+        effects.emplace_back(Repaint{ScoreLine});
+    }
+}
+
+void TBrickGame::RepaintCells(const TBrickCells& cells, TEffects& effects) const {
+    const std::int32_t size = board_.CellSize();
+    for (const TCell& cell : cells) {
+        // Five pixels wider than the cell on the right.
+        effects.emplace_back(
+            Repaint{{WellLeft + cell.Col * size, WellTop + cell.Row * size,
+                     15 + (cell.Col + 1) * size, WellTop + (cell.Row + 1) * size}});
+    }
+}
+
+void TBrickGame::Enable(TItem item, bool enabled, TEffects& effects) {
+    if (item == TItem::Pause) {
+        PauseEnabled_ = enabled;
+    } else if (item == TItem::Stop) {
+        StopEnabled_ = enabled;
+    }
+    effects.emplace_back(EnableItem{item, enabled});
+}
+
+void TBrickGame::SwitchTimer(bool on, TEffects& effects) {
+    TimerOn_ = on;
+    effects.emplace_back(RunTimer{on});
+}
+
+} // namespace blocks
