@@ -3,6 +3,7 @@
 // The falling-block game's rules apart from any window: the well, the bricks, their
 // moves and turns, landing, row removal and score.
 
+#include "core/Clock.h"
 #include "core/Random.h"
 
 #include <array>
@@ -40,8 +41,7 @@ class TBrickBoard {
 
     using TBoard = std::array<std::array<std::int32_t, BoardSize>, BoardSize>;
     using TLandingRow = std::array<std::int32_t, 4>;
-    // Milliseconds since the program started.
-    using TClock = std::function<std::uint32_t()>;
+    using TClock = core::MillisecondsClock;
 
     // An empty clock reads as 0 ms.
     explicit TBrickBoard(TClock millisecondsSinceStart);

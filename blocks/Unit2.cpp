@@ -6,9 +6,9 @@
 #include "platform/Media.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 
-#include <chrono>
 #include <span>
 
 namespace {
@@ -16,9 +16,6 @@ namespace {
 namespace palette = platform::palette;
 using blocks::WellLeft;
 using blocks::WellTop;
-
-// Set while the program loads, so the clock counts from its start.
-const auto ProgramStart = std::chrono::steady_clock::now();
 
 const QString MusicOpenFormat = QStringLiteral("open %s type sequencer alias myseq");
 const QString MusicFile = QStringLiteral("DAT\\vrn1.mid");
@@ -42,12 +39,6 @@ TForm2::TForm2(QWidget* owner, platform::Opener opener, blocks::TBrickBoard::TCl
     CenterOnScreen();
     OnCreate = [this] { FormCreate(); };
     Created();
-}
-
-std::uint32_t TForm2::ProgramMilliseconds() {
-    const auto elapsed = std::chrono::steady_clock::now() - ProgramStart;
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 void TForm2::BuildMenu() {
@@ -126,10 +117,12 @@ void TForm2::BuildControls() {
 }
 
 void TForm2::FormCreate() {
-    Apply(game_.Create());
+    Carry(game_.Create());
     // Only decoration: a damaged picture is reported once and the game opens without it.
-    platform::Invoke(
-        [this] { platform::LoadPictureIfPresent(Image1, QStringLiteral("DAT\\20.bmp")); });
+    platform::Invoke([this] {
+        platform::LoadPictureIfPresent(Image1,
+                                       platform::BesideExecutable(QStringLiteral("DAT\\20.bmp")));
+    });
     LimePen = {palette::Lime, 1, platform::PenStyle::Solid};
     BlackPen = {palette::Black, 1, platform::PenStyle::Solid};
     GreenBrush = {palette::Green, platform::BrushStyle::Solid};
@@ -155,7 +148,7 @@ platform::MenuItem* TForm2::ItemOf(blocks::TItem item) const {
     return nullptr;
 }
 
-void TForm2::Apply(const blocks::TEffects& effects) {
+void TForm2::Carry(const blocks::TEffects& effects) {
     core::Apply(
         effects, [this](const blocks::Repaint& e) { InvalidateRect(Rect(e.Area)); },
         [this](const blocks::EnableItem& e) { ItemOf(e.Item)->SetEnabled(e.Enabled); },
@@ -169,7 +162,7 @@ void TForm2::Apply(const blocks::TEffects& effects) {
         [this](const blocks::ShowGameOver& e) {
             platform::MessageBox(this, GameOverText(e), QStringLiteral("Melvo提示！"),
                                  platform::MB_ICONINFORMATION);
-            Apply(game_.GameOverClosed());
+            Carry(game_.GameOverClosed());
         });
 }
 
@@ -184,10 +177,10 @@ void TForm2::OpenMusic() {
         platform::SendMediaCommand(QStringLiteral("close myseq"));
 }
 
-void TForm2::StartClick() { Apply(game_.Start()); }
-void TForm2::PauseClick() { Apply(game_.Pause()); }
-void TForm2::StopClick() { Apply(game_.Stop()); }
-void TForm2::Timer1Timer() { Apply(game_.Tick()); }
+void TForm2::StartClick() { Carry(game_.Start()); }
+void TForm2::PauseClick() { Carry(game_.Pause()); }
+void TForm2::StopClick() { Carry(game_.Stop()); }
+void TForm2::Timer1Timer() { Carry(game_.Tick()); }
 
 QString TForm2::GameOverText(const blocks::ShowGameOver& over) {
     const QString rule(30, QLatin1Char('='));
@@ -211,19 +204,19 @@ void TForm2::FormKeyDown(int& key, platform::ShiftState) {
     switch (key) {
     case vk::Left:
     case vk::Letter('A'):
-        Apply(game_.MoveLeft());
+        Carry(game_.MoveLeft());
         break;
     case vk::Up:
     case vk::Letter('S'):
-        Apply(game_.Rotate());
+        Carry(game_.Rotate());
         break;
     case vk::Right:
     case vk::Letter('D'):
-        Apply(game_.MoveRight());
+        Carry(game_.MoveRight());
         break;
     case vk::Down:
     case vk::Letter('X'):
-        Apply(game_.StepDown());
+        Carry(game_.StepDown());
         break;
     default:
         break;
@@ -238,22 +231,22 @@ void TForm2::FormKeyPress(char16_t& key) {
         PauseClick();
 }
 
-void TForm2::N12101Click() { Apply(game_.SetSize(0)); }
-void TForm2::N18151Click() { Apply(game_.SetSize(1)); }
-void TForm2::N24201Click() { Apply(game_.SetSize(2)); }
-void TForm2::N30251Click() { Apply(game_.SetSize(3)); }
+void TForm2::N12101Click() { Carry(game_.SetSize(0)); }
+void TForm2::N18151Click() { Carry(game_.SetSize(1)); }
+void TForm2::N24201Click() { Carry(game_.SetSize(2)); }
+void TForm2::N30251Click() { Carry(game_.SetSize(3)); }
 
-void TForm2::N1A1Click() { Apply(game_.SetLevel(0)); }
-void TForm2::N2AA1Click() { Apply(game_.SetLevel(1)); }
-void TForm2::N3AAA1Click() { Apply(game_.SetLevel(2)); }
-void TForm2::N4AAAA1Click() { Apply(game_.SetLevel(3)); }
-void TForm2::N5AAAAA1Click() { Apply(game_.SetLevel(4)); }
-void TForm2::N6AAAAAA1Click() { Apply(game_.SetLevel(5)); }
-void TForm2::N71Click() { Apply(game_.SetLevel(6)); }
-void TForm2::N81Click() { Apply(game_.SetLevel(7)); }
+void TForm2::N1A1Click() { Carry(game_.SetLevel(0)); }
+void TForm2::N2AA1Click() { Carry(game_.SetLevel(1)); }
+void TForm2::N3AAA1Click() { Carry(game_.SetLevel(2)); }
+void TForm2::N4AAAA1Click() { Carry(game_.SetLevel(3)); }
+void TForm2::N5AAAAA1Click() { Carry(game_.SetLevel(4)); }
+void TForm2::N6AAAAAA1Click() { Carry(game_.SetLevel(5)); }
+void TForm2::N71Click() { Carry(game_.SetLevel(6)); }
+void TForm2::N81Click() { Carry(game_.SetLevel(7)); }
 
-void TForm2::GridClick() { Apply(game_.ToggleGrid()); }
-void TForm2::SoundClick() { Apply(game_.ToggleMusic()); }
+void TForm2::GridClick() { Carry(game_.ToggleGrid()); }
+void TForm2::SoundClick() { Carry(game_.ToggleMusic()); }
 
 void TForm2::N16Click() {
     platform::MessageBox(this, HintsText(), QStringLiteral("Melvo游戏集V1.21提示："),
@@ -281,7 +274,7 @@ void TForm2::Label1MouseLeave() {
 void TForm2::Label1MouseDown(platform::MouseButton, platform::ShiftState, int, int) { N9Click(); }
 
 void TForm2::FormClose(platform::CloseAction& action) {
-    Apply(game_.Close());
+    Carry(game_.Close());
     // The launcher leaves showing itself to this window.
     opener_.Show(true);
     action = platform::CloseAction::Free;

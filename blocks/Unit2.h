@@ -20,9 +20,7 @@ class TForm2 : public platform::Form {
     // The clock gives the milliseconds since the program started; the model draws its
     // bricks from it.
     explicit TForm2(QWidget* owner, platform::Opener opener = {},
-                    blocks::TBrickBoard::TClock clock = ProgramMilliseconds);
-
-    static std::uint32_t ProgramMilliseconds();
+                    blocks::TBrickBoard::TClock clock = core::MillisecondsSinceStart);
 
     platform::Image* Image1;
     platform::Label* Label1;
@@ -101,7 +99,7 @@ class TForm2 : public platform::Form {
   private:
     void BuildMenu();
     void BuildControls();
-    void Apply(const blocks::TEffects& effects);
+    void Carry(const blocks::TEffects& effects);
     platform::MenuItem* ItemOf(blocks::TItem item) const;
     void OpenMusic();
     void PaintCell(int x, int y, int size);
