@@ -15,14 +15,15 @@ constexpr std::int32_t HitBand = 5;
 
 } // namespace
 
-void RescueGame::Open() {
+Effects RescueGame::Open() {
     ArbiterX = 0;
     ArbiterY = 0;
     GameLost = false;
+    return {HidePointer{true}, RunTimer{true}, PlaySound{}};
 }
 
-SceneSprites RescueGame::Activate(std::int32_t width, std::int32_t height, SpriteSize arbiter,
-                                  SpriteSize needle) {
+Effects RescueGame::Activate(std::int32_t width, std::int32_t height, SpriteSize arbiter,
+                             SpriteSize needle) {
     width_ = width;
     height_ = height;
     arbiter_ = arbiter;
@@ -34,7 +35,7 @@ SceneSprites RescueGame::Activate(std::int32_t width, std::int32_t height, Sprit
     NeedleBox = {NeedleX - StartNeedleReach, NeedleY, NeedleX + StartNeedleReach,
                  NeedleY + StartNeedleReach};
     activated_ = true;
-    return {{0, 0}, {NeedleX, NeedleY}};
+    return {BuildScene{ClientBox, {0, 0}, {NeedleX, NeedleY}}};
 }
 
 void RescueGame::MouseMove(std::int32_t x) {
@@ -46,16 +47,14 @@ void RescueGame::MouseMove(std::int32_t x) {
         MouseX = width_ - half;
 }
 
-TickReport RescueGame::Tick() {
-    TickReport report;
+Effects RescueGame::Tick() {
     if (!activated_ || awaitingAnswer_ || over_)
-        return report;
+        return {};
 
     OldArbiterBox = ArbiterBox;
     ArbiterBox = {ArbiterX, ArbiterY, ArbiterX + arbiter_.Width, ArbiterY + arbiter_.Height};
 
-    report.Erase = true;
-    report.EraseNeedle = NeedleBox;
+    const Box eraseNeedle = NeedleBox;
     OldNeedleBox = NeedleBox;
     NeedleX = MouseX - needle_.Width / 2;
     NeedleBox = {NeedleX, NeedleY, NeedleX + needle_.Width, NeedleY + needle_.Height};
@@ -69,41 +68,44 @@ TickReport RescueGame::Tick() {
     else
         OldArbiterBox.Top = ArbiterBox.Top;
 
-    report.EraseArbiter = ArbiterBox;
+    Effects effects{EraseBoxes{eraseNeedle, ArbiterBox}};
 
     if (ArbiterY <= 0)
         StepY = Step;
     if (ArbiterY >= height_ - EdgeMargin) {
+        // Both sprites are already off the scene while the question is open.
         GameLost = true;
         awaitingAnswer_ = true;
-        report.Outcome = TickOutcome::AttemptLost;
-        return report;
+        effects.insert(effects.end(), {RunTimer{false}, HidePointer{false}, AskAfterFall{}});
+        return effects;
     }
-    return FinishTick(report);
+    FinishTick(effects);
+    return effects;
 }
 
-TickReport RescueGame::AnswerLostAttempt(LostAnswer answer) {
-    TickReport report;
+Effects RescueGame::AnswerLostAttempt(LostAnswer answer) {
     if (!awaitingAnswer_)
-        return report;
+        return {};
     awaitingAnswer_ = false;
     if (answer != LostAnswer::Retry) {
         over_ = true;
-        report.Outcome = TickOutcome::GameOver;
-        return report;
+        return {CloseGame{}};
     }
     ArbiterX = 0;
     ArbiterY = 0;
-    return FinishTick(report);
+    // The pointer and the timer come back before the finished tick draws.
+    Effects effects{HidePointer{true}, RunTimer{true}};
+    FinishTick(effects);
+    return effects;
 }
 
-TickReport RescueGame::FinishTick(TickReport report) {
+void RescueGame::FinishTick(Effects& effects) {
     // The hit test uses the box where the arbiter is drawn now, before this tick's move.
     const std::int32_t arbiterFoot = ArbiterBox.Bottom - EdgeMargin;
     if (NeedleBox.Top <= arbiterFoot && arbiterFoot <= NeedleBox.Top + HitBand &&
         ArbiterBox.Right >= NeedleBox.Left && ArbiterBox.Left <= NeedleBox.Right) {
         StepY = -Step;
-        report.HitSound = true;
+        effects.push_back(PlaySound{});
     }
 
     if (ArbiterX <= 0)
@@ -118,11 +120,8 @@ TickReport RescueGame::FinishTick(TickReport report) {
     else
         OldNeedleBox.Left = NeedleBox.Left;
 
-    report.Outcome = TickOutcome::Moved;
-    report.Draw = {{ArbiterX, ArbiterY}, {NeedleX, NeedleY}};
-    report.RefreshArbiter = OldArbiterBox;
-    report.RefreshNeedle = OldNeedleBox;
-    return report;
+    effects.push_back(DrawSprites{{ArbiterX, ArbiterY}, {NeedleX, NeedleY}});
+    effects.push_back(RefreshBoxes{OldArbiterBox, OldNeedleBox});
 }
 
 } // namespace rescue

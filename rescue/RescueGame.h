@@ -1,9 +1,12 @@
 #pragma once
 
 // The arbiter rescue game's state apart from any window: positions, steps, bounces, the
-// needle hit and the fall. The window keeps the two off-screen surfaces (background and
-// scene); each operation reports which boxes of them to erase, where to draw the two
-// sprites and which boxes of the scene to copy to the window.
+// needle hit and the fall, the timer and the pointer. The window keeps the two off-screen
+// surfaces (background and scene); each operation returns what the window has to do, in
+// order: which boxes of the scene to erase, where to draw the two sprites, which boxes of
+// the scene to copy to the window, the timer, the pointer, the sound and the question.
+
+#include "core/Effects.h"
 
 #include <cstdint>
 
@@ -28,38 +31,60 @@ struct SpriteSize {
     std::int32_t Height = 0;
 };
 
-// Where the two sprites go into the scene: the arbiter first, the needle over it.
-struct SceneSprites {
+// Effects for the window to carry out.
+
+// Stretch the background over Client, copy it into the scene, draw the arbiter and then the
+// needle there, and show the whole scene.
+struct BuildScene {
+    Box Client;
     Point Arbiter;
     Point Needle;
+    bool operator==(const BuildScene&) const = default;
+};
+// Copy these boxes of the background over the scene, the needle's first.
+struct EraseBoxes {
+    Box Needle;
+    Box Arbiter;
+    bool operator==(const EraseBoxes&) const = default;
+};
+// Draw the arbiter and then the needle into the scene.
+struct DrawSprites {
+    Point Arbiter;
+    Point Needle;
+    bool operator==(const DrawSprites&) const = default;
+};
+// Copy these boxes of the scene to the window, the arbiter's first.
+struct RefreshBoxes {
+    Box Arbiter;
+    Box Needle;
+    bool operator==(const RefreshBoxes&) const = default;
+};
+struct RunTimer {
+    bool Running = false;
+    bool operator==(const RunTimer&) const = default;
+};
+// Hidden lowers the pointer's display count over the window. Shown raises it again and
+// gives the window the arrow for good: from the first fall on the window's own pointer is
+// the arrow, also while the count keeps it hidden.
+struct HidePointer {
+    bool Hidden = false;
+    bool operator==(const HidePointer&) const = default;
+};
+// The opening sound, which is also the hit sound.
+struct PlaySound {
+    bool operator==(const PlaySound&) const = default;
+};
+// Ask Retry or Cancel and pass the answer to AnswerLostAttempt.
+struct AskAfterFall {
+    bool operator==(const AskAfterFall&) const = default;
+};
+// Release the pictures and surfaces and close the window.
+struct CloseGame {
+    bool operator==(const CloseGame&) const = default;
 };
 
-enum class TickOutcome : std::uint8_t {
-    // Nothing ran: not set up yet, a lost attempt still awaits its answer, or game over.
-    None,
-    // A whole tick: erase, draw the sprites, refresh the two boxes.
-    Moved,
-    // Erased, then the arbiter fell: stop the timer, show the pointer, ask Retry or Cancel
-    // and pass the answer to AnswerLostAttempt.
-    AttemptLost,
-    // Cancel: release the pictures and surfaces and close the window.
-    GameOver,
-};
-
-struct TickReport {
-    TickOutcome Outcome = TickOutcome::None;
-    // Copy these boxes of the background over the scene, needle's first.
-    bool Erase = false;
-    Box EraseNeedle;
-    Box EraseArbiter;
-    // Play the hit sound.
-    bool HitSound = false;
-    // With Moved: draw the sprites into the scene, then copy RefreshArbiter and then
-    // RefreshNeedle of the scene to the window.
-    SceneSprites Draw;
-    Box RefreshArbiter;
-    Box RefreshNeedle;
-};
+using Effects = core::EffectList<BuildScene, EraseBoxes, DrawSprites, RefreshBoxes, RunTimer,
+                                 HidePointer, PlaySound, AskAfterFall, CloseGame>;
 
 enum class LostAnswer : std::uint8_t { Retry, Cancel };
 
@@ -79,32 +104,34 @@ class RescueGame {
     Box NeedleBox;
     Box OldNeedleBox;
 
-    // The window opens: a new attempt at 0, 0 (the window then hides the pointer, starts
-    // the timer and plays the opening sound).
-    void Open();
+    // The window opens, after the story: a new attempt at 0, 0 with the pointer hidden, the
+    // timer running and the opening sound.
+    Effects Open();
 
-    // The window became active and maximised to width by height. Runs again on every
-    // activation; ArbiterX and ArbiterY keep their values but the scene shows the arbiter
-    // at 0, 0. The window stretches the background over ClientBox, draws the returned
-    // sprites into the scene and copies the whole scene to the window.
-    SceneSprites Activate(std::int32_t width, std::int32_t height, SpriteSize arbiter,
-                          SpriteSize needle);
+    // The window became active and maximised to width by height: the scene, built anew.
+    // Runs again on every activation; ArbiterX and ArbiterY keep their values but the scene
+    // shows the arbiter at 0, 0.
+    Effects Activate(std::int32_t width, std::int32_t height, SpriteSize arbiter,
+                     SpriteSize needle);
     bool Activated() const { return activated_; }
 
     // Keeps the needle's centre within the window.
     void MouseMove(std::int32_t x);
 
-    // One timer tick.
-    TickReport Tick();
-    // The answer to the question after a fall. Retry puts the arbiter back at 0, 0 (the
-    // window hides the pointer again and restarts the timer) and finishes the tick.
-    TickReport AnswerLostAttempt(LostAnswer answer);
+    // One timer tick: erase both sprites, then either the hit sound if any, the sprites'
+    // new places and the boxes to refresh; or, when the arbiter fell, the timer stopped,
+    // the pointer shown and the question. Nothing before the first activation, while the
+    // question is open or after the game ended.
+    Effects Tick();
+    // The answer to the question after a fall. Retry hides the pointer again, restarts the
+    // timer, puts the arbiter back at 0, 0 and finishes the tick; Cancel ends the game.
+    Effects AnswerLostAttempt(LostAnswer answer);
     bool AwaitingAnswer() const { return awaitingAnswer_; }
     bool Over() const { return over_; }
 
   private:
     // Steps from the hit test on, which a Retry also runs.
-    TickReport FinishTick(TickReport report);
+    void FinishTick(Effects& effects);
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;

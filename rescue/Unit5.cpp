@@ -3,7 +3,6 @@
 #include "platform/Handler.h"
 #include "platform/Media.h"
 #include "platform/MessageBox.h"
-#include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 
@@ -70,7 +69,7 @@ TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
     Timer1 = new platform::Timer(this, 3);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     OnActivate = [this] { FormActivate(); };
-    OnPaint = [this](const QRegion&) { FormPaint(); };
+    OnPaint = [this](const QRegion& repainted) { FormPaint(repainted); };
     OnMouseMove = [this](platform::ShiftState shift, int x, int y) { FormMouseMove(shift, x, y); };
 
     FormShow();
@@ -81,10 +80,7 @@ TForm5::~TForm5() { HidePointer(false); }
 void TForm5::FormShow() {
     platform::InvokeSilently([this] {
         platform::MessageBox(this, StoryText, StoryTitle, platform::MB_ICONINFORMATION);
-        game_.Open();
-        HidePointer(true);
-        Timer1->SetEnabled(true);
-        platform::PlaySoundFile(SoundFile);
+        Carry(game_.Open());
         // ShowModal brings the window to the foreground once it is shown.
     });
 }
@@ -117,29 +113,28 @@ void TForm5::GiveUp(const std::exception* error) {
 void TForm5::SetUp() {
     // Whatever an earlier activation made goes; a load that fails leaves no scene.
     Release();
-    QPixmap arbiter = platform::LoadPicture(platform::AssetPath(ArbiterFile));
-    QPixmap needle = platform::LoadPicture(platform::AssetPath(NeedleFile));
-    QImage back = platform::LoadImage(platform::AssetPath(BackFile));
+    QPixmap arbiter = platform::LoadAssetPicture(ArbiterFile);
+    QPixmap needle = platform::LoadAssetPicture(NeedleFile);
+    QImage back = platform::LoadAssetImage(BackFile);
     ArbiterImage = std::move(arbiter);
     NeedleImage = std::move(needle);
     BackImage = std::move(back);
 
     MaximizeOverScreen();
-    const int w = width();
-    const int h = height();
-    const rescue::SceneSprites sprites =
-        game_.Activate(w, h, {ArbiterImage.width(), ArbiterImage.height()},
-                       {NeedleImage.width(), NeedleImage.height()});
-    const QRect client = ToRect(game_.ClientBox);
+    Carry(game_.Activate(width(), height(), {ArbiterImage.width(), ArbiterImage.height()},
+                         {NeedleImage.width(), NeedleImage.height()}));
+}
 
+void TForm5::BuildScene(const rescue::BuildScene& scene) {
+    const QRect client = ToRect(scene.Client);
     auto backCanvas = std::make_unique<platform::Bitmap>();
-    backCanvas->SetSize(w, h);
+    backCanvas->SetSize(client.width(), client.height());
     backCanvas->Canvas.StretchDraw(client, BackImage);
     auto sceneCanvas = std::make_unique<platform::Bitmap>();
-    sceneCanvas->SetSize(w, h);
+    sceneCanvas->SetSize(client.width(), client.height());
     sceneCanvas->Canvas.CopyRect(client, backCanvas->Canvas, client);
-    sceneCanvas->Canvas.Draw(sprites.Arbiter.X, sprites.Arbiter.Y, ArbiterImage);
-    sceneCanvas->Canvas.Draw(sprites.Needle.X, sprites.Needle.Y, NeedleImage);
+    sceneCanvas->Canvas.Draw(scene.Arbiter.X, scene.Arbiter.Y, ArbiterImage);
+    sceneCanvas->Canvas.Draw(scene.Needle.X, scene.Needle.Y, NeedleImage);
     BackCanvas = std::move(backCanvas);
     SceneCanvas = std::move(sceneCanvas);
 
@@ -153,12 +148,13 @@ void TForm5::MaximizeOverScreen() {
     setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
-void TForm5::FormPaint() {
-    platform::InvokeSilently([this] {
+void TForm5::FormPaint(const QRegion& repainted) {
+    platform::InvokeSilently([this, &repainted] {
         if (!SceneCanvas)
             return;
-        const QRect client = ToRect(game_.ClientBox);
-        Canvas.CopyRect(client, SceneCanvas->Canvas, client);
+        // Only what is repainted, one to one from the scene.
+        for (const QRect& rect : repainted.intersected(ToRect(game_.ClientBox)))
+            Canvas.CopyRect(rect, SceneCanvas->Canvas, rect);
     });
 }
 
@@ -170,58 +166,56 @@ void TForm5::Timer1Timer() {
     platform::InvokeSilently([this] {
         if (!SceneCanvas || !BackCanvas)
             return;
-        CarryOut(game_.Tick());
+        Carry(game_.Tick());
     });
 }
 
-void TForm5::CarryOut(const rescue::TickReport& report) {
+void TForm5::Carry(const rescue::Effects& effects) {
     // A set-up while the question was open may have failed and left no scene.
-    const bool scene = SceneCanvas && BackCanvas;
-    if (report.Erase && scene) {
-        const QRect needle = ToRect(report.EraseNeedle);
-        const QRect arbiter = ToRect(report.EraseArbiter);
-        SceneCanvas->Canvas.CopyRect(needle, BackCanvas->Canvas, needle);
-        SceneCanvas->Canvas.CopyRect(arbiter, BackCanvas->Canvas, arbiter);
-    }
-    if (report.HitSound)
-        platform::PlaySoundFile(SoundFile);
-
-    switch (report.Outcome) {
-    case rescue::TickOutcome::Moved:
-        if (!scene)
-            break;
-        SceneCanvas->Canvas.Draw(report.Draw.Arbiter.X, report.Draw.Arbiter.Y, ArbiterImage);
-        SceneCanvas->Canvas.Draw(report.Draw.Needle.X, report.Draw.Needle.Y, NeedleImage);
-        InvalidateRect(ToRect(report.RefreshArbiter));
-        InvalidateRect(ToRect(report.RefreshNeedle));
-        break;
-    case rescue::TickOutcome::AttemptLost:
-        LoseAttempt();
-        break;
-    case rescue::TickOutcome::GameOver:
-        Release();
-        close();
-        break;
-    case rescue::TickOutcome::None:
-        break;
-    }
+    const auto scene = [this] { return SceneCanvas && BackCanvas; };
+    core::Apply(
+        effects, [this](const rescue::BuildScene& e) { BuildScene(e); },
+        [this, &scene](const rescue::EraseBoxes& e) {
+            if (!scene())
+                return;
+            const QRect needle = ToRect(e.Needle);
+            const QRect arbiter = ToRect(e.Arbiter);
+            SceneCanvas->Canvas.CopyRect(needle, BackCanvas->Canvas, needle);
+            SceneCanvas->Canvas.CopyRect(arbiter, BackCanvas->Canvas, arbiter);
+        },
+        [this, &scene](const rescue::DrawSprites& e) {
+            if (!scene())
+                return;
+            SceneCanvas->Canvas.Draw(e.Arbiter.X, e.Arbiter.Y, ArbiterImage);
+            SceneCanvas->Canvas.Draw(e.Needle.X, e.Needle.Y, NeedleImage);
+        },
+        [this, &scene](const rescue::RefreshBoxes& e) {
+            if (!scene())
+                return;
+            InvalidateRect(ToRect(e.Arbiter));
+            InvalidateRect(ToRect(e.Needle));
+        },
+        [this](const rescue::RunTimer& e) { Timer1->SetEnabled(e.Running); },
+        [this](const rescue::HidePointer& e) {
+            if (!e.Hidden)
+                setCursor(Qt::ArrowCursor);
+            HidePointer(e.Hidden);
+        },
+        [](const rescue::PlaySound&) { platform::PlaySoundFile(SoundFile); },
+        [this](const rescue::AskAfterFall&) { AskAfterFall(); },
+        [this](const rescue::CloseGame&) {
+            Release();
+            close();
+        });
 }
 
-void TForm5::LoseAttempt() {
-    Timer1->SetEnabled(false);
-    setCursor(Qt::ArrowCursor);
-    HidePointer(false);
+void TForm5::AskAfterFall() {
     const int answer = platform::MessageBox(this, LostText, LostTitle,
                                             platform::MB_ICONQUESTION | platform::MB_RETRYCANCEL);
     if (givenUp_)
         return; // the pictures went while the question was open
-    const bool retry = answer == platform::IDRETRY;
-    if (retry) {
-        HidePointer(true);
-        Timer1->SetEnabled(true);
-    }
-    CarryOut(
-        game_.AnswerLostAttempt(retry ? rescue::LostAnswer::Retry : rescue::LostAnswer::Cancel));
+    Carry(game_.AnswerLostAttempt(answer == platform::IDRETRY ? rescue::LostAnswer::Retry
+                                                              : rescue::LostAnswer::Cancel));
 }
 
 void TForm5::Release() {

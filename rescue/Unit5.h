@@ -30,7 +30,7 @@ class TForm5 : public platform::Form {
 
     void FormShow();
     void FormActivate();
-    void FormPaint();
+    void FormPaint(const QRegion& repainted);
     void FormMouseMove(platform::ShiftState shift, int x, int y);
     void Timer1Timer();
 
@@ -46,8 +46,10 @@ class TForm5 : public platform::Form {
     // Ends the game over a picture that cannot be read, telling why.
     void GiveUp(const std::exception* error);
     void MaximizeOverScreen();
-    void CarryOut(const rescue::TickReport& report);
-    void LoseAttempt();
+    // Carries out the game's effects in order.
+    void Carry(const rescue::Effects& effects);
+    void BuildScene(const rescue::BuildScene& scene);
+    void AskAfterFall();
     void Release();
     void HidePointer(bool hide);
 

@@ -3,17 +3,104 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
 
 using rescue::Box;
+using rescue::Effects;
 using rescue::LostAnswer;
 using rescue::Point;
 using rescue::RescueGame;
-using rescue::TickOutcome;
-using rescue::TickReport;
+
+// The one effect of a kind a list may hold, if it holds it; a second one is a fault.
+template <class Kind> std::optional<Kind> OnlyOne(const Effects& effects) {
+    const std::vector<Kind> found = core::EffectsOf<Kind>(effects);
+    EXPECT_LE(found.size(), 1u);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+enum class TickOutcome { None, Moved, AttemptLost, GameOver, Unknown };
+
+// What a tick or an answer does, read from its effects.
+struct TickReport {
+    TickOutcome Outcome = TickOutcome::None;
+    bool Erase = false;
+    Box EraseNeedle;
+    Box EraseArbiter;
+    bool HitSound = false;
+    rescue::DrawSprites Draw;
+    Box RefreshArbiter;
+    Box RefreshNeedle;
+};
+
+TickReport Read(const Effects& effects) {
+    TickReport report;
+    const auto erase = OnlyOne<rescue::EraseBoxes>(effects);
+    const auto draw = OnlyOne<rescue::DrawSprites>(effects);
+    const auto refresh = OnlyOne<rescue::RefreshBoxes>(effects);
+    if (erase) {
+        report.Erase = true;
+        report.EraseNeedle = erase->Needle;
+        report.EraseArbiter = erase->Arbiter;
+    }
+    report.HitSound = OnlyOne<rescue::PlaySound>(effects).has_value();
+    if (draw)
+        report.Draw = *draw;
+    if (refresh) {
+        report.RefreshArbiter = refresh->Arbiter;
+        report.RefreshNeedle = refresh->Needle;
+    }
+    if (effects.empty())
+        report.Outcome = TickOutcome::None;
+    else if (OnlyOne<rescue::AskAfterFall>(effects))
+        report.Outcome = TickOutcome::AttemptLost;
+    else if (OnlyOne<rescue::CloseGame>(effects))
+        report.Outcome = TickOutcome::GameOver;
+    else if (draw && refresh)
+        report.Outcome = TickOutcome::Moved;
+    else
+        report.Outcome = TickOutcome::Unknown;
+    return report;
+}
+
+// Where Activate puts the two sprites in the scene it builds.
+rescue::BuildScene SceneOf(const Effects& effects) {
+    const auto scene = OnlyOne<rescue::BuildScene>(effects);
+    EXPECT_TRUE(scene.has_value());
+    EXPECT_EQ(effects.size(), 1u);
+    return scene.value_or(rescue::BuildScene{});
+}
+
+// The kinds of a list in order, with the timer's and the pointer's values.
+std::vector<std::string> KindsOf(const Effects& effects) {
+    std::vector<std::string> kinds;
+    for (const auto& effect : effects)
+        kinds.push_back(std::visit(
+            core::Overloaded{
+                [](const rescue::BuildScene&) -> std::string { return "BuildScene"; },
+                [](const rescue::EraseBoxes&) -> std::string { return "EraseBoxes"; },
+                [](const rescue::DrawSprites&) -> std::string { return "DrawSprites"; },
+                [](const rescue::RefreshBoxes&) -> std::string { return "RefreshBoxes"; },
+                [](const rescue::RunTimer& e) -> std::string {
+                    return e.Running ? "RunTimer on" : "RunTimer off";
+                },
+                [](const rescue::HidePointer& e) -> std::string {
+                    return e.Hidden ? "HidePointer" : "ShowPointer";
+                },
+                [](const rescue::PlaySound&) -> std::string { return "PlaySound"; },
+                [](const rescue::AskAfterFall&) -> std::string { return "AskAfterFall"; },
+                [](const rescue::CloseGame&) -> std::string { return "CloseGame"; },
+            },
+            effect));
+    return kinds;
+}
 
 // The window opened and maximised to 800 x 600 with 32 x 32 sprites; mouse never moved.
 class RescueAt800x600 : public ::testing::Test {
@@ -40,13 +127,14 @@ TEST(RescueSetUp, ActivationPlacesTheNeedleAndTheFirstEraseBox) {
     RescueGame game;
     EXPECT_FALSE(game.Activated());
     game.Open();
-    const rescue::SceneSprites scene = game.Activate(800, 600, {32, 24}, {40, 20});
+    const rescue::BuildScene scene = SceneOf(game.Activate(800, 600, {32, 24}, {40, 20}));
     EXPECT_TRUE(game.Activated());
     EXPECT_EQ(game.ClientBox, (Box{0, 0, 800, 600}));
     EXPECT_EQ(game.ArbiterBox, (Box{0, 0, 32, 24}));
     EXPECT_EQ(game.NeedleX, 400);
     EXPECT_EQ(game.NeedleY, 550);
     EXPECT_EQ(game.NeedleBox, (Box{295, 550, 505, 655}));
+    EXPECT_EQ(scene.Client, (Box{0, 0, 800, 600}));
     EXPECT_EQ(scene.Arbiter, (Point{0, 0}));
     EXPECT_EQ(scene.Needle, (Point{400, 550}));
     EXPECT_EQ(game.StepX, 0);
@@ -63,7 +151,7 @@ TEST(RescueSetUp, ActivationPlacesTheNeedleAndTheFirstEraseBox) {
 TEST(RescueSetUp, NoTickRunsBeforeTheFirstActivation) {
     RescueGame game;
     game.Open();
-    const TickReport report = game.Tick();
+    const TickReport report = Read(game.Tick());
     EXPECT_EQ(report.Outcome, TickOutcome::None);
     EXPECT_FALSE(report.Erase);
     EXPECT_FALSE(game.GameLost);
@@ -72,7 +160,7 @@ TEST(RescueSetUp, NoTickRunsBeforeTheFirstActivation) {
 }
 
 TEST_F(RescueAt800x600, FirstTickSetsBothStepsAndMovesArbiterAndNeedle) {
-    const TickReport report = game.Tick();
+    const TickReport report = Read(game.Tick());
     EXPECT_EQ(report.Outcome, TickOutcome::Moved);
     EXPECT_EQ(game.StepX, 5);
     EXPECT_EQ(game.StepY, 5);
@@ -91,7 +179,7 @@ TEST_F(RescueAt800x600, FirstTickSetsBothStepsAndMovesArbiterAndNeedle) {
     EXPECT_EQ(report.RefreshArbiter, (Box{0, 0, 32, 32}));
     EXPECT_EQ(report.RefreshNeedle, (Box{-16, 550, 505, 655}));
 
-    const TickReport second = game.Tick();
+    const TickReport second = Read(game.Tick());
     EXPECT_EQ(second.EraseArbiter, (Box{5, 5, 37, 37}));
     EXPECT_EQ(second.EraseNeedle, (Box{-16, 550, 16, 582}));
     EXPECT_EQ(second.RefreshArbiter, (Box{0, 0, 37, 37}));
@@ -117,7 +205,7 @@ TEST_F(RescueAt800x600, RefreshBoxesTakeInTheOldAndNewPlaces) {
         Place(200, 200, c.stepX, c.stepY, c.mouseFrom);
         game.Tick();
         game.MouseMove(c.mouseTo);
-        const TickReport report = game.Tick();
+        const TickReport report = Read(game.Tick());
         EXPECT_EQ(report.RefreshArbiter, c.arbiter);
         EXPECT_EQ(report.RefreshNeedle, c.needle);
         EXPECT_EQ(report.EraseArbiter,
@@ -167,7 +255,7 @@ TEST_F(RescueAt800x600, ArbiterBouncesOffLeftTopAndRightEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE("at " + std::to_string(c.x) + "," + std::to_string(c.y));
         Place(c.x, c.y, c.stepX, c.stepY, 100);
-        ASSERT_EQ(game.Tick().Outcome, TickOutcome::Moved);
+        ASSERT_EQ(Read(game.Tick()).Outcome, TickOutcome::Moved);
         EXPECT_EQ(game.StepX, c.newStepX);
         EXPECT_EQ(game.StepY, c.newStepY);
         EXPECT_EQ(game.ArbiterX, c.x + c.newStepX);
@@ -188,7 +276,7 @@ TEST_F(RescueAt800x600, NeedleHitsWithinASixPixelBandAndAcrossItsWholeWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE("arbiter at " + std::to_string(c.x) + "," + std::to_string(c.y));
         Place(c.x, c.y, 5, 5);
-        const TickReport report = game.Tick();
+        const TickReport report = Read(game.Tick());
         ASSERT_EQ(report.Outcome, TickOutcome::Moved);
         EXPECT_EQ(report.HitSound, c.hit);
         EXPECT_EQ(game.StepY, c.hit ? -5 : 5);
@@ -196,7 +284,7 @@ TEST_F(RescueAt800x600, NeedleHitsWithinASixPixelBandAndAcrossItsWholeWidth) {
     }
     // An arbiter already rising is sent up again, with the sound.
     Place(400, 536, 5, -5);
-    EXPECT_TRUE(game.Tick().HitSound);
+    EXPECT_TRUE(Read(game.Tick()).HitSound);
     EXPECT_EQ(game.ArbiterY, 531);
 }
 
@@ -207,7 +295,7 @@ TEST_F(RescueAt800x600, AFallingArbiterOverTheNeedleCannotPassItUnhit) {
         bool hit = false;
         for (int tick = 0; tick < 40 && !hit; ++tick) {
             game.MouseMove(game.ArbiterX + 16); // keep the needle under the arbiter
-            const TickReport report = game.Tick();
+            const TickReport report = Read(game.Tick());
             ASSERT_EQ(report.Outcome, TickOutcome::Moved) << "fell at tick " << tick;
             hit = report.HitSound;
         }
@@ -218,11 +306,11 @@ TEST_F(RescueAt800x600, AFallingArbiterOverTheNeedleCannotPassItUnhit) {
 
 TEST_F(RescueAt800x600, FallAtHMinus16StopsTheTickAndWaitsForTheAnswer) {
     Place(300, 583, 5, 5, 100);
-    ASSERT_EQ(game.Tick().Outcome, TickOutcome::Moved);
+    ASSERT_EQ(Read(game.Tick()).Outcome, TickOutcome::Moved);
     EXPECT_EQ(game.ArbiterY, 588);
     EXPECT_FALSE(game.GameLost);
 
-    const TickReport report = game.Tick();
+    const TickReport report = Read(game.Tick());
     EXPECT_EQ(report.Outcome, TickOutcome::AttemptLost);
     EXPECT_TRUE(game.GameLost);
     EXPECT_TRUE(game.AwaitingAnswer());
@@ -235,7 +323,7 @@ TEST_F(RescueAt800x600, FallAtHMinus16StopsTheTickAndWaitsForTheAnswer) {
     EXPECT_EQ(game.ArbiterY, 588);
 
     // No tick runs while the question is open.
-    const TickReport waiting = game.Tick();
+    const TickReport waiting = Read(game.Tick());
     EXPECT_EQ(waiting.Outcome, TickOutcome::None);
     EXPECT_FALSE(waiting.Erase);
     EXPECT_EQ(game.ArbiterY, 588);
@@ -245,16 +333,16 @@ TEST_F(RescueAt800x600, FallAtHMinus16StopsTheTickAndWaitsForTheAnswer) {
     edge.Activate(800, 600, {32, 32}, {32, 32});
     edge.ArbiterY = 584;
     edge.StepY = 5;
-    EXPECT_EQ(edge.Tick().Outcome, TickOutcome::AttemptLost);
+    EXPECT_EQ(Read(edge.Tick()).Outcome, TickOutcome::AttemptLost);
 }
 
 TEST_F(RescueAt800x600, RetryRestartsAtTheCornerInTheSameTick) {
     Place(605, 580, -5, 5, 500);
-    ASSERT_EQ(game.Tick().Outcome, TickOutcome::Moved);
-    ASSERT_EQ(game.Tick().Outcome, TickOutcome::AttemptLost);
+    ASSERT_EQ(Read(game.Tick()).Outcome, TickOutcome::Moved);
+    ASSERT_EQ(Read(game.Tick()).Outcome, TickOutcome::AttemptLost);
     const std::int32_t needleX = game.NeedleX;
 
-    const TickReport report = game.AnswerLostAttempt(LostAnswer::Retry);
+    const TickReport report = Read(game.AnswerLostAttempt(LostAnswer::Retry));
     EXPECT_EQ(report.Outcome, TickOutcome::Moved);
     EXPECT_FALSE(report.Erase); // already erased before the question
     EXPECT_FALSE(game.AwaitingAnswer());
@@ -270,18 +358,18 @@ TEST_F(RescueAt800x600, RetryRestartsAtTheCornerInTheSameTick) {
     EXPECT_EQ(report.RefreshArbiter, (Box{600, 580, 637, 617}));
 
     // The next tick refreshes from the fall place up to the corner.
-    EXPECT_EQ(game.Tick().RefreshArbiter, (Box{5, 5, 632, 617}));
+    EXPECT_EQ(Read(game.Tick()).RefreshArbiter, (Box{5, 5, 632, 617}));
     EXPECT_EQ(game.ArbiterY, 10);
 
     // A second answer without a fall does nothing.
-    EXPECT_EQ(game.AnswerLostAttempt(LostAnswer::Retry).Outcome, TickOutcome::None);
+    EXPECT_EQ(Read(game.AnswerLostAttempt(LostAnswer::Retry)).Outcome, TickOutcome::None);
     EXPECT_EQ(game.ArbiterY, 10);
 }
 
 TEST_F(RescueAt800x600, CancelEndsTheTickAndTheGame) {
     Place(300, 600, 5, 5, 100);
-    ASSERT_EQ(game.Tick().Outcome, TickOutcome::AttemptLost);
-    const TickReport report = game.AnswerLostAttempt(LostAnswer::Cancel);
+    ASSERT_EQ(Read(game.Tick()).Outcome, TickOutcome::AttemptLost);
+    const TickReport report = Read(game.AnswerLostAttempt(LostAnswer::Cancel));
     EXPECT_EQ(report.Outcome, TickOutcome::GameOver);
     EXPECT_FALSE(report.Erase);
     EXPECT_FALSE(report.HitSound);
@@ -290,8 +378,8 @@ TEST_F(RescueAt800x600, CancelEndsTheTickAndTheGame) {
     EXPECT_EQ(game.ArbiterX, 300);
     EXPECT_EQ(game.ArbiterY, 600);
 
-    EXPECT_EQ(game.Tick().Outcome, TickOutcome::None);
-    EXPECT_EQ(game.AnswerLostAttempt(LostAnswer::Retry).Outcome, TickOutcome::None);
+    EXPECT_EQ(Read(game.Tick()).Outcome, TickOutcome::None);
+    EXPECT_EQ(Read(game.AnswerLostAttempt(LostAnswer::Retry)).Outcome, TickOutcome::None);
     EXPECT_EQ(game.ArbiterY, 600);
 }
 
@@ -299,8 +387,10 @@ TEST_F(RescueAt800x600, ReactivationResetsTheNeedleButNotTheAttempt) {
     Place(300, 200, -5, -5, 650);
     game.Tick();
     game.GameLost = true;
-    const rescue::SceneSprites scene = game.Activate(1024, 768, {32, 32}, {32, 32});
+    const rescue::BuildScene scene = SceneOf(game.Activate(1024, 768, {32, 32}, {32, 32}));
+    EXPECT_EQ(scene.Client, (Box{0, 0, 1024, 768}));
     EXPECT_EQ(scene.Arbiter, (Point{0, 0}));
+    EXPECT_EQ(scene.Needle, (Point{512, 718}));
     EXPECT_EQ(game.ArbiterX, 295);
     EXPECT_EQ(game.ArbiterY, 195);
     EXPECT_EQ(game.StepX, -5);
@@ -309,12 +399,76 @@ TEST_F(RescueAt800x600, ReactivationResetsTheNeedleButNotTheAttempt) {
     EXPECT_EQ(game.NeedleX, 512);
     EXPECT_EQ(game.NeedleY, 718);
     EXPECT_EQ(game.ArbiterBox, (Box{0, 0, 32, 32}));
-    EXPECT_EQ(game.Tick().EraseNeedle, (Box{407, 718, 617, 823}));
+    EXPECT_EQ(Read(game.Tick()).EraseNeedle, (Box{407, 718, 617, 823}));
 
     game.Open();
     EXPECT_EQ(game.ArbiterX, 0);
     EXPECT_EQ(game.ArbiterY, 0);
     EXPECT_FALSE(game.GameLost);
+}
+
+// The order in which the window carries out each verb's effects: the pointer and the timer
+// around the opening, the fall and the retry, the sound between erasing and drawing.
+TEST(RescueEffects, EachVerbListsItsEffectsInTheOrderTheWindowCarriesThemOut) {
+    using Kinds = std::vector<std::string>;
+    const Kinds moved = {"EraseBoxes", "DrawSprites", "RefreshBoxes"};
+    // Opened and activated at 800 x 600 with 32 x 32 sprites, then placed.
+    const auto at = [](std::int32_t x, std::int32_t y, std::int32_t stepY, std::int32_t mouseX) {
+        RescueGame game;
+        game.Open();
+        game.Activate(800, 600, {32, 32}, {32, 32});
+        game.ArbiterX = x;
+        game.ArbiterY = y;
+        game.StepX = 5;
+        game.StepY = stepY;
+        game.MouseMove(mouseX);
+        return game;
+    };
+    const auto fallen = [&at] {
+        RescueGame game = at(300, 590, 5, 100);
+        game.Tick();
+        return game;
+    };
+    struct Case {
+        const char* what;
+        std::function<Effects()> run;
+        Kinds kinds;
+    };
+    const std::vector<Case> cases = {
+        {"open", [] { return RescueGame().Open(); }, {"HidePointer", "RunTimer on", "PlaySound"}},
+        {"activate",
+         [] {
+             return RescueGame().Activate(800, 600, {32, 32}, {32, 32});
+         },
+         {"BuildScene"}},
+        {"tick before activation", [] { return RescueGame().Tick(); }, {}},
+        {"tick", [&at] { return at(300, 300, 5, 100).Tick(); }, moved},
+        {"tick with a hit",
+         [&at] { return at(400, 536, 5, 400).Tick(); },
+         {"EraseBoxes", "PlaySound", "DrawSprites", "RefreshBoxes"}},
+        {"tick with a fall",
+         [&at] { return at(300, 590, 5, 100).Tick(); },
+         {"EraseBoxes", "RunTimer off", "ShowPointer", "AskAfterFall"}},
+        {"tick while the question is open", [&fallen] { return fallen().Tick(); }, {}},
+        {"retry",
+         [&fallen] { return fallen().AnswerLostAttempt(LostAnswer::Retry); },
+         {"HidePointer", "RunTimer on", "DrawSprites", "RefreshBoxes"}},
+        {"cancel",
+         [&fallen] { return fallen().AnswerLostAttempt(LostAnswer::Cancel); },
+         {"CloseGame"}},
+        {"answer without a fall",
+         [&at] { return at(300, 300, 5, 100).AnswerLostAttempt(LostAnswer::Cancel); },
+         {}},
+        {"tick after cancel",
+         [&fallen] {
+             RescueGame game = fallen();
+             game.AnswerLostAttempt(LostAnswer::Cancel);
+             return game.Tick();
+         },
+         {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KindsOf(c.run()), c.kinds) << c.what;
 }
 
 } // namespace
