@@ -19,13 +19,13 @@ constexpr TArea Well{10, 10, 310, 370};
 TBrickGame::TBrickGame(TBrickBoard::TClock millisecondsSinceStart)
     : board_(std::move(millisecondsSinceStart)) {}
 
-TEffects TBrickGame::Create() const {
+Effects TBrickGame::Create() const {
     return {EnableItem{TItem::Stop, StopEnabled_}, EnableItem{TItem::Pause, PauseEnabled_},
             CheckItem{TItem::Grid, ShowGrid_}};
 }
 
-TEffects TBrickGame::Start() {
-    TEffects effects;
+Effects TBrickGame::Start() {
+    Effects effects;
     Enable(TItem::Stop, true, effects);
     Enable(TItem::Pause, true, effects);
     if (!Paused_) {
@@ -39,8 +39,8 @@ TEffects TBrickGame::Start() {
     return effects;
 }
 
-TEffects TBrickGame::Pause() {
-    TEffects effects;
+Effects TBrickGame::Pause() {
+    Effects effects;
     if (!PauseEnabled_) {
         return effects;
     }
@@ -51,8 +51,8 @@ TEffects TBrickGame::Pause() {
     return effects;
 }
 
-TEffects TBrickGame::Stop() {
-    TEffects effects;
+Effects TBrickGame::Stop() {
+    Effects effects;
     if (!StopEnabled_) {
         return effects;
     }
@@ -66,8 +66,8 @@ TEffects TBrickGame::Stop() {
     return effects;
 }
 
-TEffects TBrickGame::Tick() {
-    TEffects effects;
+Effects TBrickGame::Tick() {
+    Effects effects;
     // Set at every step: a new level's wait begins after the next step.
     TimerIntervalMs_ = board_.IntervalMs();
     effects.emplace_back(SetTimerInterval{TimerIntervalMs_});
@@ -84,56 +84,56 @@ TEffects TBrickGame::Tick() {
     return effects;
 }
 
-TEffects TBrickGame::GameOverClosed() {
+Effects TBrickGame::GameOverClosed() {
     board_.ClearBoard();
     Idle_ = true;
     return {Repaint{WholeClient}};
 }
 
-TEffects TBrickGame::MoveLeft() {
+Effects TBrickGame::MoveLeft() {
     board_.MoveLeft();
-    TEffects effects;
+    Effects effects;
     RepaintChange(effects);
     return effects;
 }
 
-TEffects TBrickGame::MoveRight() {
+Effects TBrickGame::MoveRight() {
     board_.MoveRight();
-    TEffects effects;
+    Effects effects;
     RepaintChange(effects);
     return effects;
 }
 
-TEffects TBrickGame::Rotate() {
+Effects TBrickGame::Rotate() {
     board_.Rotate();
-    TEffects effects;
+    Effects effects;
     RepaintChange(effects);
     return effects;
 }
 
-TEffects TBrickGame::StepDown() {
+Effects TBrickGame::StepDown() {
     board_.StepDown();
-    TEffects effects;
+    Effects effects;
     RepaintChange(effects);
     return effects;
 }
 
-TEffects TBrickGame::SetSize(std::int32_t index) {
+Effects TBrickGame::SetSize(std::int32_t index) {
     board_.SetSize(index);
     return {Repaint{WholeClient}};
 }
 
-TEffects TBrickGame::SetLevel(std::int32_t level) {
+Effects TBrickGame::SetLevel(std::int32_t level) {
     board_.SetLevel(level);
     return {Repaint{WholeClient}};
 }
 
-TEffects TBrickGame::ToggleGrid() {
+Effects TBrickGame::ToggleGrid() {
     ShowGrid_ = !ShowGrid_;
     return {CheckItem{TItem::Grid, ShowGrid_}, Repaint{WholeClient}};
 }
 
-TEffects TBrickGame::ToggleMusic() {
+Effects TBrickGame::ToggleMusic() {
     MusicOn_ = !MusicOn_;
     if (MusicOn_) {
         return {CheckItem{TItem::Sound, true}, OpenMusic{}};
@@ -141,9 +141,9 @@ TEffects TBrickGame::ToggleMusic() {
     return {CheckItem{TItem::Sound, false}, CloseMusic{}};
 }
 
-TEffects TBrickGame::Close() { return {CloseMusic{}}; }
+Effects TBrickGame::Close() { return {CloseMusic{}}; }
 
-void TBrickGame::RepaintChange(TEffects& effects) const {
+void TBrickGame::RepaintChange(Effects& effects) const {
     const TBrickChange& change = board_.LastChange();
     RepaintCells(change.Before, effects);
     RepaintCells(board_.Brick(), effects);
@@ -156,7 +156,7 @@ void TBrickGame::RepaintChange(TEffects& effects) const {
     }
 }
 
-void TBrickGame::RepaintCells(const TBrickCells& cells, TEffects& effects) const {
+void TBrickGame::RepaintCells(const TBrickCells& cells, Effects& effects) const {
     const std::int32_t size = board_.CellSize();
     for (const TCell& cell : cells) {
         // Five pixels wider than the cell on the right.
@@ -166,7 +166,7 @@ void TBrickGame::RepaintCells(const TBrickCells& cells, TEffects& effects) const
     }
 }
 
-void TBrickGame::Enable(TItem item, bool enabled, TEffects& effects) {
+void TBrickGame::Enable(TItem item, bool enabled, Effects& effects) {
     if (item == TItem::Pause) {
         PauseEnabled_ = enabled;
     } else if (item == TItem::Stop) {
@@ -175,7 +175,7 @@ void TBrickGame::Enable(TItem item, bool enabled, TEffects& effects) {
     effects.emplace_back(EnableItem{item, enabled});
 }
 
-void TBrickGame::SwitchTimer(bool on, TEffects& effects) {
+void TBrickGame::SwitchTimer(bool on, Effects& effects) {
     TimerOn_ = on;
     effects.emplace_back(RunTimer{on});
 }

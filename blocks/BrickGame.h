@@ -72,8 +72,8 @@ struct ShowGameOver {
     friend bool operator==(const ShowGameOver&, const ShowGameOver&) = default;
 };
 
-using TEffects = core::EffectList<Repaint, EnableItem, CheckItem, RunTimer, SetTimerInterval,
-                                  OpenMusic, CloseMusic, ShowGameOver>;
+using Effects = core::EffectList<Repaint, EnableItem, CheckItem, RunTimer, SetTimerInterval,
+                                 OpenMusic, CloseMusic, ShowGameOver>;
 
 class TBrickGame {
   public:
@@ -82,36 +82,36 @@ class TBrickGame {
     explicit TBrickGame(TBrickBoard::TClock millisecondsSinceStart);
 
     // The items as the window opens: Pause and Stop disabled, the grid checked.
-    TEffects Create() const;
+    Effects Create() const;
 
     // Starts a game, or resumes a paused one. In the middle of a game the score starts
     // again and the board stays.
-    TEffects Start();
+    Effects Start();
     // Ignored while the Pause item is disabled (idle, paused, or after the game ended).
-    TEffects Pause();
+    Effects Pause();
     // Ends the game and empties the well; ignored while the Stop item is disabled.
-    TEffects Stop();
+    Effects Stop();
     // One timer step: sets the level's wait first, then places or moves the brick. A brick
     // that cannot come in ends the game with ShowGameOver, after the timer and the items
     // are off.
-    TEffects Tick();
+    Effects Tick();
     // The game-over message was closed: the well empties and the game is idle.
-    TEffects GameOverClosed();
+    Effects GameOverClosed();
 
     // The keys move the brick in any state; a brick that has landed stays where it is.
-    TEffects MoveLeft();
-    TEffects MoveRight();
-    TEffects Rotate();
-    TEffects StepDown();
+    Effects MoveLeft();
+    Effects MoveRight();
+    Effects Rotate();
+    Effects StepDown();
 
     // Index 0 to 3 of the size items, level 0 to 7; the new wait comes with the next step.
-    TEffects SetSize(std::int32_t index);
-    TEffects SetLevel(std::int32_t level);
-    TEffects ToggleGrid();
+    Effects SetSize(std::int32_t index);
+    Effects SetLevel(std::int32_t level);
+    Effects ToggleGrid();
     // A tune that stays silent keeps the item checked: the music counts as on.
-    TEffects ToggleMusic();
+    Effects ToggleMusic();
     // The window goes: the tune stops, whether it plays or not.
-    TEffects Close();
+    Effects Close();
 
     bool Idle() const { return Idle_; }
     bool Paused() const { return Paused_; }
@@ -128,10 +128,10 @@ class TBrickGame {
 
   private:
     // Repaints what the latest brick operation changed.
-    void RepaintChange(TEffects& effects) const;
-    void RepaintCells(const TBrickCells& cells, TEffects& effects) const;
-    void Enable(TItem item, bool enabled, TEffects& effects);
-    void SwitchTimer(bool on, TEffects& effects);
+    void RepaintChange(Effects& effects) const;
+    void RepaintCells(const TBrickCells& cells, Effects& effects) const;
+    void Enable(TItem item, bool enabled, Effects& effects);
+    void SwitchTimer(bool on, Effects& effects);
 
     TBrickBoard board_;
     bool Idle_ = true;

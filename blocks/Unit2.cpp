@@ -148,7 +148,7 @@ platform::MenuItem* TForm2::ItemOf(blocks::TItem item) const {
     return nullptr;
 }
 
-void TForm2::Carry(const blocks::TEffects& effects) {
+void TForm2::Carry(const blocks::Effects& effects) {
     core::Apply(
         effects, [this](const blocks::Repaint& e) { InvalidateRect(Rect(e.Area)); },
         [this](const blocks::EnableItem& e) { ItemOf(e.Item)->SetEnabled(e.Enabled); },

@@ -99,7 +99,7 @@ class TForm2 : public platform::Form {
   private:
     void BuildMenu();
     void BuildControls();
-    void Carry(const blocks::TEffects& effects);
+    void Carry(const blocks::Effects& effects);
     platform::MenuItem* ItemOf(blocks::TItem item) const;
     void OpenMusic();
     void PaintCell(int x, int y, int size);

@@ -37,6 +37,7 @@ namespace {
 
 using blocks::CheckItem;
 using blocks::CloseMusic;
+using blocks::Effects;
 using blocks::EnableItem;
 using blocks::OpenMusic;
 using blocks::Repaint;
@@ -46,7 +47,6 @@ using blocks::ShowGameOver;
 using blocks::TArea;
 using blocks::TBrickBoard;
 using blocks::TBrickGame;
-using blocks::TEffects;
 using blocks::TItem;
 
 const TArea Whole{0, 0, 567, 382};
@@ -98,8 +98,8 @@ Repaint CellArea(std::int32_t row, std::int32_t col, std::int32_t size) {
 TEST(BlocksGame, StartPauseAndStopDriveTheItemsAndTheTimer) {
     struct Step {
         const char* what;
-        std::function<TEffects(TBrickGame&)> verb;
-        TEffects effects;
+        std::function<Effects(TBrickGame&)> verb;
+        Effects effects;
         bool idle, paused, timer;
     };
     const EnableItem pauseOn{TItem::Pause, true}, pauseOff{TItem::Pause, false};
@@ -206,11 +206,11 @@ TEST(BlocksGame, EachStepSetsTheWaitOfTheLevel) {
     for (std::int32_t level = 0; level < 8; ++level) {
         SCOPED_TRACE(level);
         const std::int32_t before = g.game.TimerIntervalMs();
-        EXPECT_EQ(g.game.SetLevel(level), (TEffects{Repaint{Whole}}));
+        EXPECT_EQ(g.game.SetLevel(level), (Effects{Repaint{Whole}}));
         EXPECT_EQ(g.game.TimerIntervalMs(), before);
-        const TEffects step = g.game.Tick();
+        const Effects step = g.game.Tick();
         ASSERT_FALSE(step.empty());
-        EXPECT_EQ(step.front(), (TEffects::value_type{SetTimerInterval{waits[level]}}));
+        EXPECT_EQ(step.front(), (Effects::value_type{SetTimerInterval{waits[level]}}));
         EXPECT_EQ(g.game.TimerIntervalMs(), waits[level]);
     }
     g.game.Stop();
@@ -224,24 +224,24 @@ TEST(BlocksGame, StepsRepaintTheCellsTheyChange) {
     struct Case {
         const char* what;
         std::function<void(Game&)> setUp;
-        std::function<TEffects(TBrickGame&)> verb;
-        TEffects effects;
+        std::function<Effects(TBrickGame&)> verb;
+        Effects effects;
     };
     // An I brick in column 5, rows 0 to 3 of the 12 x 10 well (30-pixel cells), and in the
     // 18 x 15 well (20-pixel cells).
     auto placed = [](Game& g) { g.game.Start(), g.game.Tick(); };
     auto placedSmall = [](Game& g) { g.game.SetSize(1), g.game.Start(), g.game.Tick(); };
     auto column = [](std::int32_t col, std::int32_t first, std::int32_t size) {
-        TEffects cells;
+        Effects cells;
         for (std::int32_t row = first; row < first + 4; ++row)
             cells.emplace_back(CellArea(row, col, size));
         return cells;
     };
     // The brick before the first one comes in: four cells in the corner.
-    const TEffects corner(4, CellArea(0, 0, 30));
-    auto join = [](std::vector<TEffects> parts) {
-        TEffects all;
-        for (const TEffects& part : parts)
+    const Effects corner(4, CellArea(0, 0, 30));
+    auto join = [](std::vector<Effects> parts) {
+        Effects all;
+        for (const Effects& part : parts)
             all.insert(all.end(), part.begin(), part.end());
         return all;
     };
@@ -295,12 +295,12 @@ TEST(BlocksGame, GameOverShowsTheScoreWithEverythingOffThenEmptiesTheWell) {
     ASSERT_EQ(g.game.Board().Score(), 1300);
     g.BlockTheEntry();
 
-    const TEffects step = g.game.Tick();
+    const Effects step = g.game.Tick();
     ASSERT_GE(step.size(), 4u);
-    const TEffects ending(step.end() - 4, step.end());
-    EXPECT_EQ(ending, (TEffects{RunTimer{false}, EnableItem{TItem::Stop, false},
-                                EnableItem{TItem::Pause, false},
-                                ShowGameOver{1300, "12行10列", "第三级: AAA级"}}));
+    const Effects ending(step.end() - 4, step.end());
+    EXPECT_EQ(ending, (Effects{RunTimer{false}, EnableItem{TItem::Stop, false},
+                               EnableItem{TItem::Pause, false},
+                               ShowGameOver{1300, "12行10列", "第三级: AAA级"}}));
     EXPECT_FALSE(g.game.Idle()) << "the well stays full while the message shows";
     EXPECT_FALSE(g.WellEmpty());
     EXPECT_FALSE(g.game.TimerOn());
@@ -309,7 +309,7 @@ TEST(BlocksGame, GameOverShowsTheScoreWithEverythingOffThenEmptiesTheWell) {
     EXPECT_TRUE(g.game.Pause().empty());
     EXPECT_TRUE(g.game.Stop().empty());
 
-    EXPECT_EQ(g.game.GameOverClosed(), (TEffects{Repaint{Whole}}));
+    EXPECT_EQ(g.game.GameOverClosed(), (Effects{Repaint{Whole}}));
     EXPECT_TRUE(g.game.Idle());
     EXPECT_TRUE(g.WellEmpty());
     EXPECT_EQ(g.game.Board().Score(), 1300) << "until the next start";
@@ -325,8 +325,8 @@ TEST(BlocksGame, GameOverShowsTheScoreWithEverythingOffThenEmptiesTheWell) {
 TEST(BlocksGame, GridAndMusicToggleTheirItems) {
     struct Step {
         const char* what;
-        std::function<TEffects(TBrickGame&)> verb;
-        TEffects effects;
+        std::function<Effects(TBrickGame&)> verb;
+        Effects effects;
         bool grid, music;
     };
     const Step steps[] = {
