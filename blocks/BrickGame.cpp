@@ -90,29 +90,13 @@ Effects TBrickGame::GameOverClosed() {
     return {Repaint{WholeClient}};
 }
 
-Effects TBrickGame::MoveLeft() {
-    board_.MoveLeft();
-    Effects effects;
-    RepaintChange(effects);
-    return effects;
-}
+Effects TBrickGame::MoveLeft() { return Moved(&TBrickBoard::MoveLeft); }
+Effects TBrickGame::MoveRight() { return Moved(&TBrickBoard::MoveRight); }
+Effects TBrickGame::Rotate() { return Moved(&TBrickBoard::Rotate); }
+Effects TBrickGame::StepDown() { return Moved(&TBrickBoard::StepDown); }
 
-Effects TBrickGame::MoveRight() {
-    board_.MoveRight();
-    Effects effects;
-    RepaintChange(effects);
-    return effects;
-}
-
-Effects TBrickGame::Rotate() {
-    board_.Rotate();
-    Effects effects;
-    RepaintChange(effects);
-    return effects;
-}
-
-Effects TBrickGame::StepDown() {
-    board_.StepDown();
+Effects TBrickGame::Moved(void (TBrickBoard::*move)()) {
+    (board_.*move)();
     Effects effects;
     RepaintChange(effects);
     return effects;

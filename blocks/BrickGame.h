@@ -127,6 +127,8 @@ class TBrickGame {
     const TBrickBoard& Board() const { return board_; }
 
   private:
+    // Runs a move of the brick and repaints what it changed.
+    Effects Moved(void (TBrickBoard::*move)());
     // Repaints what the latest brick operation changed.
     void RepaintChange(Effects& effects) const;
     void RepaintCells(const TBrickCells& cells, Effects& effects) const;

@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/Text.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -131,6 +132,13 @@ void Button::keyPressEvent(QKeyEvent* event) {
 }
 
 BitBtn::BitBtn(QWidget* parent) : Button(QString(), parent) { CapturesRightButton = false; }
+
+Button* MakeButton(QWidget* parent, const QRect& bounds, const QString& caption) {
+    auto* button = new Button(caption, parent);
+    button->setGeometry(bounds);
+    button->setPalette(QApplication::palette());
+    return button;
+}
 
 void BitBtn::SetGlyph(const QPixmap& glyph) {
     glyph_ = glyph;

@@ -86,6 +86,9 @@ class Button : public Control<QPushButton> {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A push button at a fixed place, in the desktop's own button colours whatever its window's.
+Button* MakeButton(QWidget* parent, const QRect& bounds, const QString& caption);
+
 // A push button showing a picture (its glyph) instead of a caption; it captures only the
 // left button, as a native push button does.
 class BitBtn : public Button {

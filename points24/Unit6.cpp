@@ -93,10 +93,7 @@ void TForm6::BuildControls() {
     };
     platform::MakeControls<TForm6, platform::Button>(
         this, buttons, [this](QRect bounds, const QString& caption) {
-            auto* button = new platform::Button(caption, this);
-            button->setGeometry(bounds);
-            button->setPalette(QApplication::palette());
-            return button;
+            return platform::MakeButton(this, bounds, caption);
         });
     // Tab order: 开始, 计算, the expression box, 退出, 提示.
     setTabOrder(Button1, Button2);

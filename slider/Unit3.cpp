@@ -6,8 +6,6 @@
 #include "platform/Palette.h"
 #include "platform/Picture.h"
 
-#include <QApplication>
-
 namespace {
 
 using namespace platform::palette;
@@ -88,9 +86,7 @@ void TForm3::BuildControls() {
     };
     platform::MakeControls<TForm3, platform::Button>(
         this, buttons, [this](QRect bounds, const QString& caption) {
-            auto* button = new platform::Button(caption, Panel2);
-            button->setGeometry(bounds);
-            button->setPalette(QApplication::palette());
+            platform::Button* button = platform::MakeButton(Panel2, bounds, caption);
             button->setCursor(Qt::PointingHandCursor);
             return button;
         });
