@@ -21,8 +21,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 #include <array>
+#include <utility>
 
 Tmelvop* melvop = nullptr;
 
@@ -46,6 +48,7 @@ Tmelvop::Tmelvop() {
     SetColor(platform::palette::Black);
     BuildControls();
     OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { StartCompanion(); };
     Created();
 }
 
@@ -111,11 +114,16 @@ QString Tmelvop::CompanionPath() {
 #endif
 }
 
-void Tmelvop::FormCreate() {
-    const QString companion = CompanionPath();
-    if (QFileInfo(companion).isFile())
-        platform::StartProgram(companion, {QStringLiteral("1")});
-    PlaceLauncher();
+void Tmelvop::FormCreate() { PlaceLauncher(); }
+
+void Tmelvop::StartCompanion() {
+    if (std::exchange(companionStarted_, true))
+        return;
+    QTimer::singleShot(0, this, [] {
+        const QString companion = CompanionPath();
+        if (QFileInfo(companion).isFile())
+            platform::StartProgram(companion, {QStringLiteral("1")});
+    });
 }
 
 void Tmelvop::PlaceLauncher() {

@@ -54,6 +54,9 @@ class Tmelvop : public platform::Form {
 
   private:
     void BuildControls();
+    // Starts the companion beside the executable, once, after the strip has been shown:
+    // its start-up does not hold back the strip's first painting.
+    void StartCompanion();
     // Hides the launcher, shows the window modally, destroys it; shows the launcher again
     // unless the window does that itself.
     void OpenModal(std::unique_ptr<platform::Form> window, bool showLauncherAfter);
@@ -62,6 +65,7 @@ class Tmelvop : public platform::Form {
     platform::Opener OpenerForGames();
 
     launcher::LauncherPresence presence_;
+    bool companionStarted_ = false;
 };
 
 // The one launcher of the running program.
