@@ -1,7 +1,7 @@
 // Costs of the media back end as a game sees them: how long the first and later
 // PlaySoundFile calls hold the GUI thread, what the process costs while idle after a sound
-// (CPU ticks and wake-ups, every thread counted), and how long a sound takes to start once the
-// device has been idle.
+// (CPU ticks and wake-ups, every thread counted), and how long a sound or an opened sequence
+// takes to start once the device has been idle.
 // Usage: bench_media [--head-start-ms N] [--idle-seconds N] [--settle-ms N]
 //   head start: time the program runs its event loop before the first sound (a player reaching
 //   a game); idle seconds: length of the idle measurement, 0 to skip it; settle: wait after the
@@ -52,6 +52,18 @@ QByteArray SineWave(double hertz, double seconds) {
                 std::int16_t(16000 * std::sin(2 * std::numbers::pi * hertz * i / double(rate)))),
             2);
     return wave;
+}
+
+// A quarter-second piano chord as a standard MIDI file.
+QByteArray ChordMidi() {
+    const QByteArray track = QByteArray::fromHex("00FF510307A12000C00000903C640090406400904364"
+                                                 "30803C400080404000804340"
+                                                 "00FF2F00");
+    QByteArray file = QByteArray::fromHex("4D546864000000060000000100604D54726B");
+    const auto size = std::uint32_t(track.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.append(char((size >> shift) & 0xFF));
+    return file + track;
 }
 
 QByteArray ReadProc(const QString& path) {
@@ -115,6 +127,24 @@ double TimedPlay(const char* file) {
     return ms;
 }
 
+// "play" of an opened sequence; its end is waited for afterwards.
+double TimedSequencePlay() {
+    QElapsedTimer clock;
+    clock.start();
+    const int result = platform::SendMediaCommand(QStringLiteral("play tune"));
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (result != 0 || !platform::SequencePlaying(QStringLiteral("tune")))
+        std::printf("   (the sequence did not start)\n");
+    return ms;
+}
+
+void WaitForSequenceEnd() {
+    QElapsedTimer clock;
+    clock.start();
+    while (platform::SequencePlaying(QStringLiteral("tune")) && clock.elapsed() < 10000)
+        RunEvents(20);
+}
+
 QString AudioThreads() {
     QStringList names;
     for (const auto& [id, thread] : Snapshot())
@@ -140,10 +170,12 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir folder;
     QDir(folder.path()).mkpath("DAT");
-    QFile wave(folder.filePath("DAT/tone.wav"));
-    if (!wave.open(QIODevice::WriteOnly) || wave.write(SineWave(440, 0.3)) < 0)
-        return 1;
-    wave.close();
+    for (const auto& [name, bytes] :
+         {std::pair{"DAT/tone.wav", SineWave(440, 0.3)}, {"DAT/tune.mid", ChordMidi()}}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+    }
     QDir::setCurrent(folder.path());
 
     RunEvents(headStartMs);
@@ -156,6 +188,15 @@ int main(int argc, char** argv) {
         headStartMs, first, later);
     if (idleSeconds <= 0)
         return 0;
+
+    QElapsedTimer clock;
+    clock.start();
+    const int opened =
+        platform::SendMediaCommand(QStringLiteral("open DAT\\tune.mid type sequencer alias tune"));
+    const double open = double(clock.nsecsElapsed()) / 1e6;
+    const double firstPlay = TimedSequencePlay();
+    WaitForSequenceEnd();
+    std::printf("sequence: open %.2f ms (result %d), play %.2f ms\n", open, opened, firstPlay);
 
     RunEvents(settleMs);
     std::printf("idle %d ms after the sound: device %s, SDL threads: %s\n", settleMs,
@@ -189,6 +230,10 @@ int main(int argc, char** argv) {
     std::printf("sound after the idle time: PlaySoundFile %.2f ms, then %s\n", reopen,
                 platform::PlayingSound() ? "playing" : "not playing");
     WaitForSilence();
+    RunEvents(settleMs);
+    const double replay = TimedSequencePlay();
+    std::printf("sequence played after the idle time: play %.2f ms\n", replay);
+    WaitForSequenceEnd();
     platform::ShutdownMedia();
     return 0;
 }
