@@ -131,6 +131,13 @@ MixerLoader& Loader() {
     return *loader;
 }
 
+void JoinMixerLoader() {
+    MixerLoader& loader = Loader();
+    const std::lock_guard lock(loader.mutex);
+    if (loader.thread.joinable())
+        loader.thread.join();
+}
+
 void StartLoadingMixer() {
     MixerLoader& loader = Loader();
     const std::lock_guard lock(loader.mutex);
@@ -138,13 +145,10 @@ void StartLoadingMixer() {
         return;
     loader.started = true;
     loader.thread = std::thread([] { LoadMixer(); });
-}
-
-void JoinMixerLoader() {
-    MixerLoader& loader = Loader();
-    const std::lock_guard lock(loader.mutex);
-    if (loader.thread.joinable())
-        loader.thread.join();
+    // Not left running into the program's exit, where it would load libraries while others
+    // are being torn down.
+    if (QCoreApplication::instance())
+        qAddPostRoutine(JoinMixerLoader);
 }
 
 const Mixer* ReadyMixer() {
@@ -261,8 +265,8 @@ bool EnsureAudio() {
     return true;
 }
 
-// Frees everything loaded for the device, which stays open. Sequences stay open and load
-// again when played.
+// Stops and frees everything loaded on the device before it closes; the sequences stay open
+// and load again when played.
 void ReleaseLoaded();
 
 // Closes the device when nothing sounds; a sound or sequence still playing arms the timer
