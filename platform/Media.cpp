@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -21,8 +24,15 @@ namespace {
 
 constexpr int kSoundChannel = 0;
 
+// An idle device is closed after this long: long enough that a game's sounds in quick
+// succession share one opening, short enough that an idle program does not keep SDL's audio
+// thread waking some forty times a second.
+constexpr int kDefaultIdleCloseMs = 2000;
+
 struct Sequence {
-    Mix_Music* music = nullptr; // null when opened without a device
+    Mix_Music* music = nullptr; // null when opened without a device, or while it is closed
+    bool audible = false;       // opened on the device: loaded again when played after a close
+    QString file;
 };
 
 struct PendingNotice {
@@ -32,8 +42,10 @@ struct PendingNotice {
 };
 
 struct MediaState {
-    enum class Audio { Closed, Open, Silent };
+    // Idle: the device was closed for want of anything to play; the next call opens it again.
+    enum class Audio { Closed, Open, Idle, Silent };
     Audio audio = Audio::Closed;
+    bool subsystem = false; // SDL's audio subsystem is up (Open, Idle, or a failed reopening)
     const Mixer* mix = nullptr;
     std::map<QString, Sequence> sequences; // by lower-case alias
     QString musicAlias;                    // the sequence the mixer's music slot holds, if any
@@ -45,6 +57,8 @@ struct MediaState {
     Mix_Chunk* beep = nullptr;
     MediaRecorder recorder;
     bool exitHookInstalled = false;
+    QPointer<QTimer> idleTimer; // single shot, on the UI thread
+    int idleCloseMs = kDefaultIdleCloseMs;
 };
 
 MediaState& State() {
@@ -81,15 +95,74 @@ void MusicEnded(std::uint64_t playId) {
         SettlePending(MediaNotifyEvent::Successful);
 }
 
+void ArmIdleClose();
+
 // Runs on the audio thread, or inside Mix_HaltMusic.
 void SDLCALL OnMusicFinished() {
     const std::uint64_t playId = g_reportablePlay.load();
-    if (playId == 0)
-        return;
     if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            app, [playId] { MusicEnded(playId); }, Qt::QueuedConnection);
+            app,
+            [playId] {
+                if (playId != 0)
+                    MusicEnded(playId);
+                ArmIdleClose();
+            },
+            Qt::QueuedConnection);
 }
+
+// Runs on the audio thread, or inside Mix_HaltChannel.
+void SDLCALL OnChannelFinished(int) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, ArmIdleClose, Qt::QueuedConnection);
+}
+
+// Loading SDL2_mixer and its libraries takes tens of milliseconds; a thread of its own does
+// it ahead of the first sound. Only LoadMixer runs there; the UI thread joins the thread
+// before it calls into the mixer, which also makes the loaded table visible to it.
+struct MixerLoader {
+    std::mutex mutex;
+    std::thread thread;
+    bool started = false;
+};
+
+MixerLoader& Loader() {
+    static auto* loader = new MixerLoader; // never destroyed: no joinable thread at exit
+    return *loader;
+}
+
+void JoinMixerLoader() {
+    MixerLoader& loader = Loader();
+    const std::lock_guard lock(loader.mutex);
+    if (loader.thread.joinable())
+        loader.thread.join();
+}
+
+void StartLoadingMixer() {
+    MixerLoader& loader = Loader();
+    const std::lock_guard lock(loader.mutex);
+    if (loader.started)
+        return;
+    loader.started = true;
+    loader.thread = std::thread([] { LoadMixer(); });
+    // Not left running into the program's exit, where it would load libraries while others
+    // are being torn down.
+    if (QCoreApplication::instance())
+        qAddPostRoutine(JoinMixerLoader);
+}
+
+const Mixer* ReadyMixer() {
+    StartLoadingMixer();
+    JoinMixerLoader();
+    return LoadMixer();
+}
+
+// Once the application's event loop runs, that is once the first window is up, the mixer
+// loads in the background, so that no window waits for it later.
+void StartLoadingWithTheEventLoop() {
+    QTimer::singleShot(0, QCoreApplication::instance(), StartLoadingMixer);
+}
+Q_COREAPP_STARTUP_FUNCTION(StartLoadingWithTheEventLoop)
 
 void HaltMusic() {
     MediaState& s = State();
@@ -137,14 +210,41 @@ void InstallExitHooks() {
     }
 }
 
-// Opens the device on first use; on any failure the module stays silent until shut down.
+void QuitSubsystem() {
+    MediaState& s = State();
+    if (!s.subsystem)
+        return;
+    const Mixer& mix = *s.mix;
+    mix.Mix_Quit();
+    mix.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mix.SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        mix.SDL_Quit();
+    s.subsystem = false;
+}
+
+bool OpenDevice() {
+    const Mixer& mix = *State().mix;
+    if (mix.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+        return false;
+    mix.Mix_AllocateChannels(1);
+    mix.Mix_HookMusicFinished(OnMusicFinished);
+    mix.Mix_ChannelFinished(OnChannelFinished);
+    return true;
+}
+
+// Opens the device on first use and after an idle close; on any failure the module stays
+// silent until shut down.
 bool EnsureAudio() {
     MediaState& s = State();
+    if (s.audio == MediaState::Audio::Idle) {
+        s.audio = OpenDevice() ? MediaState::Audio::Open : MediaState::Audio::Silent;
+        return s.audio == MediaState::Audio::Open;
+    }
     if (s.audio != MediaState::Audio::Closed)
         return s.audio == MediaState::Audio::Open;
     s.audio = MediaState::Audio::Silent;
     InstallExitHooks();
-    s.mix = LoadMixer();
+    s.mix = ReadyMixer();
     if (!s.mix)
         return false;
     const Mixer& mix = *s.mix;
@@ -155,20 +255,51 @@ bool EnsureAudio() {
             mix.SDL_Quit();
         return false;
     }
-    if (mix.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        mix.SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (mix.SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-            mix.SDL_Quit();
+    s.subsystem = true;
+    if (!OpenDevice()) {
+        QuitSubsystem();
         return false;
     }
-    mix.Mix_AllocateChannels(1);
     ChooseSoundFont(mix);
-    mix.Mix_HookMusicFinished(OnMusicFinished);
     s.audio = MediaState::Audio::Open;
     return true;
 }
 
-bool Audible(bool wanted) { return wanted && EnsureAudio(); }
+// Stops and frees everything loaded on the device before it closes; the sequences stay open
+// and load again when played.
+void ReleaseLoaded();
+
+// Closes the device when nothing sounds; a sound or sequence still playing arms the timer
+// again when it ends.
+void CloseIdleDevice() {
+    MediaState& s = State();
+    if (s.audio != MediaState::Audio::Open || s.mix->Mix_Playing(kSoundChannel) ||
+        s.mix->Mix_PlayingMusic())
+        return;
+    ReleaseLoaded();
+    s.mix->Mix_CloseAudio();
+    s.audio = MediaState::Audio::Idle;
+}
+
+// (Re)starts the idle countdown; called after every use of the device and at every end.
+void ArmIdleClose() {
+    MediaState& s = State();
+    if (s.audio != MediaState::Audio::Open || !QCoreApplication::instance())
+        return;
+    if (!s.idleTimer) {
+        s.idleTimer = new QTimer(QCoreApplication::instance());
+        s.idleTimer->setSingleShot(true);
+        QObject::connect(s.idleTimer, &QTimer::timeout, CloseIdleDevice);
+    }
+    s.idleTimer->start(s.idleCloseMs);
+}
+
+bool Audible(bool wanted) {
+    if (!wanted || !EnsureAudio())
+        return false;
+    ArmIdleClose();
+    return true;
+}
 
 QString Key(const QString& alias) { return alias.toLower(); }
 
@@ -185,10 +316,12 @@ int Open(const QString& alias, const QString& resolved, bool wantAudio) {
     if (midi.size() > largestSequence || !IsMidiSequence(midi.readAll()))
         return MEDIA_ERR_INVALID_FILE;
     Sequence sequence;
+    sequence.file = resolved;
     if (Audible(wantAudio)) {
         sequence.music = s.mix->Mix_LoadMUS(FileNameBytes(resolved).constData());
         if (!sequence.music)
             return MEDIA_ERR_INVALID_FILE;
+        sequence.audible = true;
     }
     s.sequences.emplace(Key(alias), sequence);
     return MEDIA_OK;
@@ -201,13 +334,20 @@ int Play(const QString& alias, bool notify, QObject* notifyTarget, bool wantAudi
     if (found == s.sequences.end())
         return MEDIA_ERR_INVALID_DEVICE_NAME;
 
-    if (!found->second.music || !Audible(wantAudio)) {
+    Sequence& sequence = found->second;
+    if (!sequence.audible || !Audible(wantAudio)) {
         // Nothing to hear: the piece is over as soon as it starts.
         if (notify)
             PostNotice(notifyTarget, MediaNotifyEvent::Successful, alias);
         return MEDIA_OK;
     }
     const Mixer& mix = *s.mix;
+    if (!sequence.music) {
+        // Freed when the device closed for idleness.
+        sequence.music = mix.Mix_LoadMUS(FileNameBytes(sequence.file).constData());
+        if (!sequence.music)
+            return MEDIA_ERR_INVALID_FILE;
+    }
     if (s.musicAlias == key && mix.Mix_PlayingMusic()) {
         // Already sounding: it goes on; a new notice request replaces the old one.
         if (notify) {
@@ -221,7 +361,7 @@ int Play(const QString& alias, bool notify, QObject* notifyTarget, bool wantAudi
     HaltMusic();
     const std::uint64_t playId = ++s.lastPlayId;
     g_reportablePlay = playId;
-    if (mix.Mix_PlayMusic(found->second.music, 0) != 0) {
+    if (mix.Mix_PlayMusic(sequence.music, 0) != 0) {
         g_reportablePlay = 0;
         return MEDIA_ERR_INVALID_FILE;
     }
@@ -258,6 +398,21 @@ void ReleaseSound() {
     s.soundIsBeep = false;
 }
 
+void ReleaseLoaded() {
+    MediaState& s = State();
+    const Mixer& mix = *s.mix;
+    HaltMusic();
+    ReleaseSound();
+    for (auto& [alias, sequence] : s.sequences)
+        if (sequence.music) {
+            mix.Mix_FreeMusic(sequence.music);
+            sequence.music = nullptr;
+        }
+    if (s.beep)
+        mix.Mix_FreeChunk(s.beep);
+    s.beep = nullptr;
+}
+
 } // namespace
 
 MediaNotifyEvent::MediaNotifyEvent(Status status, const QString& alias)
@@ -266,6 +421,7 @@ MediaNotifyEvent::MediaNotifyEvent(Status status, const QString& alias)
 QEvent::Type MediaNotifyEvent::EventType() { return RegisteredNotifyType(); }
 
 int SendMediaCommand(const QString& command, QObject* notify) {
+    StartLoadingMixer();
     const core::MediaCommand parsed = core::ParseMediaCommand(command.toStdString());
     const QString resolved =
         parsed.file ? AssetPath(QString::fromStdString(*parsed.file)) : QString();
@@ -290,6 +446,7 @@ int SendMediaCommand(const QString& command, QObject* notify) {
 }
 
 bool PlaySoundFile(const QString& path) {
+    StartLoadingMixer();
     const QString resolved = path.isEmpty() ? QString() : AssetPath(path);
     MediaState& s = State();
     const bool wantAudio =
@@ -318,23 +475,17 @@ void ShutdownMedia() {
     MediaState& s = State();
     s.pending.reset();
     g_reportablePlay = 0;
+    if (s.idleTimer)
+        s.idleTimer->stop();
     if (s.audio == MediaState::Audio::Open) {
         const Mixer& mix = *s.mix;
         mix.Mix_HookMusicFinished(nullptr);
-        mix.Mix_HaltMusic();
-        ReleaseSound();
-        for (auto& [alias, sequence] : s.sequences)
-            if (sequence.music)
-                mix.Mix_FreeMusic(sequence.music);
-        if (s.beep)
-            mix.Mix_FreeChunk(s.beep);
-        s.beep = nullptr;
+        mix.Mix_ChannelFinished(nullptr);
+        ReleaseLoaded();
         mix.Mix_CloseAudio();
-        mix.Mix_Quit();
-        mix.SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (mix.SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-            mix.SDL_Quit();
     }
+    QuitSubsystem();
+    JoinMixerLoader();
     s.sequences.clear();
     s.musicAlias.clear();
     s.sound = nullptr;
@@ -359,5 +510,12 @@ bool SequencePlaying(const QString& alias) {
 }
 
 void SetMediaRecorder(MediaRecorder recorder) { State().recorder = std::move(recorder); }
+
+void SetMediaIdleClose(int ms) {
+    MediaState& s = State();
+    s.idleCloseMs = ms > 0 ? ms : kDefaultIdleCloseMs;
+    if (s.idleTimer && s.idleTimer->isActive())
+        s.idleTimer->start(s.idleCloseMs);
+}
 
 } // namespace platform

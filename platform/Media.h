@@ -17,8 +17,12 @@ using core::MediaError;
 using enum core::MediaError;
 
 // Every call belongs on the user-interface thread. The audio device opens on the first call
-// that needs it. Where none can be opened every call returns as if it had played, without a
-// message: "open" still checks its file, "play … notify" reports the end at once.
+// that needs it and closes again once nothing has sounded for a while (see
+// SetMediaIdleClose); the next call that needs it opens it again, and opened sequences stay
+// open meanwhile. The mixer library loads in the background once the application's event loop
+// runs, or at the first call. Where no device can be opened every call returns as if it had
+// played, without a message: "open" still checks its file, "play … notify" reports the end at
+// once.
 
 // Sends one command of the media command language, read by core::ParseMediaCommand:
 //   open <file> type sequencer [alias <alias>]   loads a MIDI file (path written "DAT\x.mid")
@@ -55,7 +59,8 @@ class MediaNotifyEvent : public QEvent {
 // afresh). Also runs by itself when the application object goes away and at exit.
 void ShutdownMedia();
 
-// True while an audio device is open; false before first use and in silent mode.
+// True while an audio device is open; false before first use, after an idle close and in
+// silent mode.
 bool MediaAudible();
 
 // What the wave channel is playing now: the resolved file, or an empty string for the
@@ -77,5 +82,9 @@ struct MediaRecord {
 // to the audio device; when it returns false the call is carried out as with no device.
 using MediaRecorder = std::function<bool(const MediaRecord&)>;
 void SetMediaRecorder(MediaRecorder recorder);
+
+// How long the device stays open with nothing sounding: 2000 ms unless set (tests shorten
+// it); 0 or less restores the default. The countdown needs the application's event loop.
+void SetMediaIdleClose(int ms);
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 
 // The SDL2_mixer functions the media back end calls. SDL2_mixer drags in some forty libraries
-// (FluidSynth, PulseAudio, JACK, codecs); loading it on first use instead of at program start
-// keeps the program's start-up as it was. Only the platform layer sees the SDL headers.
+// (FluidSynth, PulseAudio, JACK, codecs); loading it at run time, on a thread of its own once
+// the program is up, keeps both the start-up and the first sound quick. Only the platform
+// layer sees the SDL headers.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -23,6 +24,7 @@ namespace platform {
     X(Mix_AllocateChannels)                                                                        \
     X(Mix_SetSoundFonts)                                                                           \
     X(Mix_HookMusicFinished)                                                                       \
+    X(Mix_ChannelFinished)                                                                         \
     X(Mix_LoadMUS)                                                                                 \
     X(Mix_FreeMusic)                                                                               \
     X(Mix_PlayMusic)                                                                               \
@@ -40,7 +42,8 @@ struct Mixer {
 #undef MEDIA_DECLARE
 };
 
-// Null when the library is not installed; looked up once per process.
+// Null when the library is not installed; looked up once per process. Safe to call from any
+// thread: a second caller waits for the first one's look-up.
 const Mixer* LoadMixer();
 
 } // namespace platform

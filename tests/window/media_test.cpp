@@ -136,6 +136,20 @@ void Idle(int ms) {
     WaitFor([] { return false; }, ms);
 }
 
+// SDL's device threads ("SDLAudioP2" and the like): they run, and wake, while a device is open.
+int AudioThreads() {
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(id + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio"))
+            ++count;
+    }
+    return count;
+}
+
+constexpr int kShortIdleCloseMs = 150;
+
 // Each test starts with the device closed, its own asset folder as the current folder and
 // its own SDL audio environment; the previous state comes back afterwards.
 class MediaTest : public ::testing::Test {
@@ -169,6 +183,7 @@ class MediaTest : public ::testing::Test {
 
     void TearDown() override {
         ShutdownMedia();
+        SetMediaIdleClose(0);
         SetMediaRecorder(nullptr);
         QDir::setCurrent(previousFolder);
         for (const auto& [name, value] : savedEnvironment) {
@@ -320,6 +335,83 @@ TEST_F(MediaTest, CompletionNoticeGoesToTheNotifyObject) {
     EXPECT_TRUE(WaitFor([] { return !SequencePlaying("myseq"); }));
     Idle(50);
     EXPECT_EQ(window.notices.size(), 3u);
+}
+
+TEST_F(MediaTest, DeviceClosesOnceTheSoundEndedAndOpensAgainForTheNext) {
+    const QString output = UseDiskAudio("again.raw");
+    SetMediaIdleClose(kShortIdleCloseMs);
+    ASSERT_TRUE(PlaySoundFile("DAT\\long.wav")); // 1.5 s
+    // A sound still playing keeps the device open well past the idle delay.
+    Idle(3 * kShortIdleCloseMs);
+    EXPECT_TRUE(MediaAudible());
+    EXPECT_EQ(PlayingSound(), QString("DAT/long.wav"));
+    EXPECT_EQ(AudioThreads(), 1);
+    ASSERT_TRUE(WaitFor([] { return !PlayingSound(); }));
+
+    ASSERT_TRUE(WaitFor([] { return !MediaAudible(); }, 20 * kShortIdleCloseMs));
+    EXPECT_EQ(AudioThreads(), 0);
+    EXPECT_FALSE(PlayingSound());
+
+    // Reopening starts the device's recording afresh: only the new sound is in it.
+    ASSERT_TRUE(PlaySoundFile("DAT\\tone.wav")); // 0.3 s at 440 Hz
+    EXPECT_TRUE(MediaAudible());
+    EXPECT_EQ(PlayingSound(), QString("DAT/tone.wav"));
+    ASSERT_TRUE(WaitFor([] { return !PlayingSound(); }));
+    ASSERT_TRUE(PlaySoundFile("DAT\\nothing.wav")); // the beep, freed at the close, comes back
+    EXPECT_EQ(PlayingSound(), QString());
+    ASSERT_TRUE(WaitFor([] { return !PlayingSound(); }));
+    ShutdownMedia();
+
+    // The tone (low) and the beep (high), without the 1.5 s sound before the close.
+    const Recording heard(output);
+    int high = 0;
+    for (const auto& w : heard.windows)
+        high += Recording::Sounding(w) && w.crossings >= 13;
+    std::printf("[ figures  ] after reopening: peak %d, %.2f s sounding, %d high windows\n",
+                heard.peak, heard.soundingSeconds, high);
+    EXPECT_GT(heard.peak, 12000);
+    EXPECT_GT(heard.soundingSeconds, 0.35);
+    EXPECT_LT(heard.soundingSeconds, 0.8);
+    EXPECT_GT(high, 5);
+}
+
+TEST_F(MediaTest, OpenedSequenceOutlivesAnIdleCloseAndPlaysAfterIt) {
+    // The piece with its synthesiser tail lasts about 3.3 s of sound, here some 1.4 s.
+    const QString output = UseDiskAudio("sequence.raw", "10");
+    SetMediaIdleClose(kShortIdleCloseMs);
+    NoticeLog window;
+    ASSERT_EQ(SendMediaCommand("open DAT\\tune.mid type sequencer alias myseq"), MEDIA_OK);
+    ASSERT_TRUE(WaitFor([] { return !MediaAudible(); }, 20 * kShortIdleCloseMs));
+    EXPECT_EQ(AudioThreads(), 0);
+    EXPECT_EQ(SendMediaCommand("open DAT\\tune.mid type sequencer alias MYSEQ"),
+              MEDIA_ERR_DUPLICATE_ALIAS);
+    ASSERT_TRUE(WaitFor([] { return !MediaAudible(); }, 20 * kShortIdleCloseMs));
+
+    // Played after the close: the device opens again and the piece loads again.
+    ASSERT_EQ(SendMediaCommand("play myseq notify", &window), MEDIA_OK);
+    EXPECT_TRUE(MediaAudible());
+    EXPECT_TRUE(SequencePlaying("myseq"));
+    // Sounding, it keeps the device open past the idle delay, up to its end.
+    Idle(3 * kShortIdleCloseMs);
+    EXPECT_TRUE(SequencePlaying("myseq"));
+    EXPECT_TRUE(MediaAudible());
+    EXPECT_TRUE(window.notices.empty());
+    ASSERT_TRUE(WaitFor([&] { return !window.notices.empty(); }));
+    EXPECT_EQ(window.notices[0].first, MediaNotifyEvent::Successful);
+    ASSERT_TRUE(WaitFor([] { return !MediaAudible(); }, 20 * kShortIdleCloseMs));
+
+    // Closed while the device is closed: the alias goes, and the device stays closed.
+    EXPECT_EQ(SendMediaCommand("close myseq"), MEDIA_OK);
+    EXPECT_EQ(SendMediaCommand("play myseq"), MEDIA_ERR_INVALID_DEVICE_NAME);
+    EXPECT_FALSE(MediaAudible());
+    ShutdownMedia();
+
+    const Recording heard(output);
+    std::printf("[ figures  ] sequence after reopening: peak %d, %.2f s sounding\n", heard.peak,
+                heard.soundingSeconds);
+    EXPECT_GT(heard.peak, 1000);
+    EXPECT_GT(heard.soundingSeconds, 0.1);
+    EXPECT_EQ(window.notices.size(), 1u);
 }
 
 struct CommandCase {

@@ -1,0 +1,239 @@
+// Costs of the media back end as a game sees them: how long the first and later
+// PlaySoundFile calls hold the GUI thread, what the process costs while idle after a sound
+// (CPU ticks and wake-ups, every thread counted), and how long a sound or an opened sequence
+// takes to start once the device has been idle.
+// Usage: bench_media [--head-start-ms N] [--idle-seconds N] [--settle-ms N]
+//   head start: time the program runs its event loop before the first sound (a player reaching
+//   a game); idle seconds: length of the idle measurement, 0 to skip it; settle: wait after the
+//   sound ended before measuring idle.
+#include "platform/Media.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <string>
+
+namespace {
+
+QByteArray SineWave(double hertz, double seconds) {
+    constexpr int rate = 22050;
+    const int frames = int(rate * seconds);
+    QByteArray wave;
+    auto put = [&wave](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wave.append(char((value >> (8 * i)) & 0xFF));
+    };
+    wave.append("RIFF");
+    put(36 + frames * 2, 4);
+    wave.append("WAVEfmt ");
+    for (auto [value, bytes] : {std::pair{16u, 4},
+                                {1u, 2},
+                                {1u, 2},
+                                {std::uint32_t(rate), 4},
+                                {std::uint32_t(rate * 2), 4},
+                                {2u, 2},
+                                {16u, 2}})
+        put(value, bytes);
+    wave.append("data");
+    put(frames * 2, 4);
+    for (int i = 0; i < frames; ++i)
+        put(std::uint16_t(
+                std::int16_t(16000 * std::sin(2 * std::numbers::pi * hertz * i / double(rate)))),
+            2);
+    return wave;
+}
+
+// A quarter-second piano chord as a standard MIDI file.
+QByteArray ChordMidi() {
+    const QByteArray track = QByteArray::fromHex("00FF510307A12000C00000903C640090406400904364"
+                                                 "30803C400080404000804340"
+                                                 "00FF2F00");
+    QByteArray file = QByteArray::fromHex("4D546864000000060000000100604D54726B");
+    const auto size = std::uint32_t(track.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.append(char((size >> shift) & 0xFF));
+    return file + track;
+}
+
+QByteArray ReadProc(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One thread's counters from /proc.
+struct Counters {
+    long long ticks = 0;   // utime + stime
+    long long wakeups = 0; // voluntary + nonvoluntary context switches
+};
+
+Counters ThreadCounters(const QString& task) {
+    Counters c;
+    // Fields after the command name, which is in parentheses and may hold spaces.
+    const QByteArray stat = ReadProc(task + "/stat");
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 12)
+        c.ticks = fields[11].toLongLong() + fields[12].toLongLong(); // utime, stime
+    for (const QByteArray& line : ReadProc(task + "/status").split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:") ||
+            line.startsWith("nonvoluntary_ctxt_switches:"))
+            c.wakeups += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return c;
+}
+
+// By thread id, with the thread's name.
+std::map<QString, std::pair<QString, Counters>> Snapshot() {
+    std::map<QString, std::pair<QString, Counters>> threads;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString task = tasks.filePath(id);
+        threads[id] = {QString::fromLatin1(ReadProc(task + "/comm").trimmed()),
+                       ThreadCounters(task)};
+    }
+    return threads;
+}
+
+// Runs the event loop for this long, asleep unless an event comes.
+void RunEvents(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void WaitForSilence() {
+    QElapsedTimer clock;
+    clock.start();
+    while (platform::PlayingSound() && clock.elapsed() < 5000)
+        RunEvents(5);
+}
+
+double TimedPlay(const char* file) {
+    QElapsedTimer clock;
+    clock.start();
+    const bool played = platform::PlaySoundFile(QString::fromLatin1(file));
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (!played || !platform::PlayingSound())
+        std::printf("   (the sound did not start)\n");
+    return ms;
+}
+
+// "play" of an opened sequence; its end is waited for afterwards.
+double TimedSequencePlay() {
+    QElapsedTimer clock;
+    clock.start();
+    const int result = platform::SendMediaCommand(QStringLiteral("play tune"));
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (result != 0 || !platform::SequencePlaying(QStringLiteral("tune")))
+        std::printf("   (the sequence did not start)\n");
+    return ms;
+}
+
+void WaitForSequenceEnd() {
+    QElapsedTimer clock;
+    clock.start();
+    while (platform::SequencePlaying(QStringLiteral("tune")) && clock.elapsed() < 10000)
+        RunEvents(20);
+}
+
+QString AudioThreads() {
+    QStringList names;
+    for (const auto& [id, thread] : Snapshot())
+        if (thread.first.startsWith(QStringLiteral("SDL")))
+            names << thread.first;
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int headStartMs = 500, idleSeconds = 10, settleMs = 3000;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        const int value = args[i + 1].toInt();
+        if (args[i] == "--head-start-ms")
+            headStartMs = value;
+        else if (args[i] == "--idle-seconds")
+            idleSeconds = value;
+        else if (args[i] == "--settle-ms")
+            settleMs = value;
+    }
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("DAT");
+    for (const auto& [name, bytes] :
+         {std::pair{"DAT/tone.wav", SineWave(440, 0.3)}, {"DAT/tune.mid", ChordMidi()}}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+    }
+    QDir::setCurrent(folder.path());
+
+    RunEvents(headStartMs);
+    const double first = TimedPlay("DAT\\tone.wav");
+    WaitForSilence();
+    const double later = TimedPlay("DAT\\tone.wav");
+    WaitForSilence();
+    std::printf(
+        "PlaySoundFile on the GUI thread (%d ms head start): first %.2f ms, later %.2f ms\n",
+        headStartMs, first, later);
+    if (idleSeconds <= 0)
+        return 0;
+
+    QElapsedTimer clock;
+    clock.start();
+    const int opened =
+        platform::SendMediaCommand(QStringLiteral("open DAT\\tune.mid type sequencer alias tune"));
+    const double open = double(clock.nsecsElapsed()) / 1e6;
+    const double firstPlay = TimedSequencePlay();
+    WaitForSequenceEnd();
+    std::printf("sequence: open %.2f ms (result %d), play %.2f ms\n", open, opened, firstPlay);
+
+    RunEvents(settleMs);
+    std::printf("idle %d ms after the sound: device %s, SDL threads: %s\n", settleMs,
+                platform::MediaAudible() ? "open" : "closed", qPrintable(AudioThreads()));
+    const auto before = Snapshot();
+    RunEvents(idleSeconds * 1000);
+    const auto after = Snapshot();
+    Counters total;
+    std::map<QString, Counters> byName;
+    for (const auto& [id, thread] : after) {
+        Counters c = thread.second;
+        if (const auto was = before.find(id); was != before.end()) {
+            c.ticks -= was->second.second.ticks;
+            c.wakeups -= was->second.second.wakeups;
+        }
+        total.ticks += c.ticks;
+        total.wakeups += c.wakeups;
+        byName[thread.first].ticks += c.ticks;
+        byName[thread.first].wakeups += c.wakeups;
+    }
+    std::printf("idle for %d s: %lld CPU ticks, %lld wake-ups (", idleSeconds, total.ticks,
+                total.wakeups);
+    const char* separator = "";
+    for (const auto& [name, c] : byName) {
+        std::printf("%s%s %lld", separator, qPrintable(name), c.wakeups);
+        separator = ", ";
+    }
+    std::printf(")\n");
+
+    const double reopen = TimedPlay("DAT\\tone.wav");
+    std::printf("sound after the idle time: PlaySoundFile %.2f ms, then %s\n", reopen,
+                platform::PlayingSound() ? "playing" : "not playing");
+    WaitForSilence();
+    RunEvents(settleMs);
+    const double replay = TimedSequencePlay();
+    std::printf("sequence played after the idle time: play %.2f ms\n", replay);
+    WaitForSequenceEnd();
+    platform::ShutdownMedia();
+    return 0;
+}
