@@ -111,4 +111,5 @@ class TForm2 : public platform::Form {
     platform::Brush GreenBrush;
     platform::Brush RedBrush;
     platform::Brush NavyBrush;
+    int panelLineHeight_ = 0; // of the side panel's texts
 };

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -65,6 +66,17 @@ void Canvas::LineTo(int x, int y) {
     penPos_ = to;
     if (from == to || Pen.Style == PenStyle::Clear || Pen.Width <= 0)
         return;
+    // A thin opaque line along a row or a column: the same pixels as below, as one
+    // rectangle one pixel thick instead of a point per pixel.
+    if (Pen.Width == 1 && Pen.Color.alpha() == 255 && (from.x() == x || from.y() == y)) {
+        const int sx = x > from.x() ? 1 : x < from.x() ? -1 : 0;
+        const int sy = y > from.y() ? 1 : y < from.y() ? -1 : 0;
+        const QPoint last(x - sx, y - sy);
+        const QRect line(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                         QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
+        Paint(line, [&](QPainter& painter) { painter.fillRect(line, Pen.Color); });
+        return;
+    }
     // Bresenham's line, without its end point.
     std::vector<QPoint> points;
     int cx = from.x(), cy = from.y();
