@@ -301,16 +301,31 @@ void TForm2::PaintCell(int x, int y, int size) {
     Canvas.Rectangle(x + 2, y + 2, x2 - 2, y2 - 2);
 }
 
+void TForm2::PaintBox(const QRect& box, const QRegion& repainted) {
+    if (!repainted.intersects(box))
+        return;
+    // Outlining walks the whole outline through the clip: where the region does not reach
+    // the outline, filling alone gives the same pixels.
+    const bool outline = Canvas.Pen.Width != 1 ||
+                         repainted.intersects(QRect(box.topLeft(), box.topRight())) ||
+                         repainted.intersects(QRect(box.bottomLeft(), box.bottomRight())) ||
+                         repainted.intersects(QRect(box.topLeft(), box.bottomLeft())) ||
+                         repainted.intersects(QRect(box.topRight(), box.bottomRight()));
+    if (outline)
+        Canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    else
+        Canvas.FillRect(box);
+}
+
 void TForm2::FormPaint(const QRegion& repainted) {
     // Drawing outside the region is clipped away, so whatever lies wholly outside it is
     // skipped: a step repaints a few cells of the well.
     // The outline takes the pen the previous paint left: black only the first time.
     const QRect client = Client()->rect();
     Canvas.Brush = NavyBrush;
-    Canvas.Rectangle(client.left(), client.top(), client.right() + 1, client.bottom() + 1);
+    PaintBox(client, repainted);
     Canvas.Brush = GreenBrush;
-    if (repainted.intersects(QRect(QPoint(WellLeft, WellTop), QPoint(310, 369))))
-        Canvas.Rectangle(WellLeft, WellTop, 311, 370);
+    PaintBox(QRect(QPoint(WellLeft, WellTop), QPoint(310, 369)), repainted);
 
     Canvas.Brush = RedBrush;
     Canvas.Pen = LimePen;

@@ -43,6 +43,18 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
             painter.fillRect(area, Brush.Color);
         if (Pen.Style == PenStyle::Clear || Pen.Width <= 0)
             return;
+        if (Pen.Width == 1 && Pen.Color.alpha() == 255 && area.width() > 1 && area.height() > 1) {
+            // The same pixels as the thin outline below, as four rectangles one pixel thick
+            // instead of a stroke along every pixel.
+            const QRect sides = area.adjusted(0, 1, 0, -1);
+            painter.fillRect(QRect(area.topLeft(), area.topRight()), Pen.Color);
+            painter.fillRect(QRect(area.bottomLeft(), area.bottomRight()), Pen.Color);
+            if (!sides.isEmpty()) {
+                painter.fillRect(QRect(sides.topLeft(), sides.bottomLeft()), Pen.Color);
+                painter.fillRect(QRect(sides.topRight(), sides.bottomRight()), Pen.Color);
+            }
+            return;
+        }
         if (Pen.Width == 1) {
             painter.setPen(QPen(Pen.Color, 0));
             painter.setBrush(Qt::NoBrush);
