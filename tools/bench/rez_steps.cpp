@@ -98,7 +98,9 @@ void Steps(TForm2* form, Player* player, int steps) {
         if (shots.isEmpty())
             continue;
         // The step's own repaint once more, now onto the picture.
-        form->Client()->render(&screen, QPoint(), form->LastPaintRegion());
+        const QRegion repainted = form->LastPaintRegion();
+        // Drawn with the region's corner at the offset given.
+        form->Client()->render(&screen, repainted.boundingRect().topLeft(), repainted);
         screen.save(shots + QStringLiteral("/%1.png").arg(saved++, 4, 10, QLatin1Char('0')));
     }
 }
