@@ -29,22 +29,27 @@
 
 namespace {
 
-// Clock ticks of CPU the process has used, user and system.
-long CpuTicks() {
+struct CpuTicks {
+    long user = 0;
+    long system = 0;
+};
+
+// Clock ticks of CPU the process has used so far.
+CpuTicks ReadCpuTicks() {
     std::ifstream stat("/proc/self/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
     std::size_t at = text.rfind(')') + 2;
-    long utime = 0, stime = 0;
+    CpuTicks ticks;
     for (int field = 3; field <= 15; ++field) {
         const std::size_t end = text.find(' ', at);
         if (field == 14)
-            utime = std::stol(text.substr(at, end - at));
+            ticks.user = std::stol(text.substr(at, end - at));
         if (field == 15)
-            stime = std::stol(text.substr(at, end - at));
+            ticks.system = std::stol(text.substr(at, end - at));
         at = end + 1;
     }
-    return utime + stime;
+    return ticks;
 }
 
 // A clock value whose draws all give the square brick.
@@ -159,16 +164,18 @@ int main(int argc, char** argv) {
 
     Wait(2000); // warm-up
     const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    const long before = CpuTicks();
+    const CpuTicks before = ReadCpuTicks();
     const int countedBefore = counted;
     QElapsedTimer clock;
     clock.start();
     Wait(seconds * 1000);
     const double wall = clock.elapsed() / 1000.0;
-    const long used = CpuTicks() - before;
-    const double cpu = 100.0 * used / ticksPerSecond / wall;
-    std::printf("seconds %.1f steps %d score %d cpu %.2f %% of a core\n", wall,
-                counted - countedBefore, form.Board().Score(), cpu);
+    const CpuTicks after = ReadCpuTicks();
+    const auto share = [&](long ticks) { return 100.0 * ticks / ticksPerSecond / wall; };
+    const long user = after.user - before.user, system = after.system - before.system;
+    std::printf("seconds %.1f steps %d score %d cpu %.2f %% of a core (user %.2f, system %.2f)\n",
+                wall, counted - countedBefore, form.Board().Score(), share(user + system),
+                share(user), share(system));
     form.Timer1->SetEnabled(false);
     return 0;
 }
