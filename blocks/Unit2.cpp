@@ -304,8 +304,8 @@ void TForm2::PaintCell(int x, int y, int size) {
 void TForm2::PaintBox(const QRect& box, const QRegion& repainted) {
     if (!repainted.intersects(box))
         return;
-    // Outlining walks the whole outline through the clip: where the region does not reach
-    // the outline, filling alone gives the same pixels.
+    // Where the region does not reach the outline, filling alone gives the same pixels
+    // without drawing the outline into the clip.
     const bool outline = Canvas.Pen.Width != 1 ||
                          repainted.intersects(QRect(box.topLeft(), box.topRight())) ||
                          repainted.intersects(QRect(box.bottomLeft(), box.bottomRight())) ||
