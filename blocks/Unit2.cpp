@@ -9,6 +9,9 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -132,6 +135,7 @@ void TForm2::FormCreate() {
     QFont panelFont = platform::PixelFont(QStringLiteral("宋体"), 12);
     panelFont.setStyleStrategy(QFont::NoAntialias);
     Canvas.Font = panelFont;
+    panelLineHeight_ = QFontMetrics(panelFont).height();
 }
 
 platform::MenuItem* TForm2::ItemOf(blocks::TItem item) const {
@@ -297,40 +301,62 @@ void TForm2::PaintCell(int x, int y, int size) {
     Canvas.Rectangle(x + 2, y + 2, x2 - 2, y2 - 2);
 }
 
+void TForm2::PaintBox(const QRect& box, const QRegion& repainted) {
+    if (!repainted.intersects(box))
+        return;
+    // Where the region does not reach the outline, filling alone gives the same pixels
+    // without drawing the outline into the clip.
+    const bool outline = Canvas.Pen.Width != 1 ||
+                         repainted.intersects(QRect(box.topLeft(), box.topRight())) ||
+                         repainted.intersects(QRect(box.bottomLeft(), box.bottomRight())) ||
+                         repainted.intersects(QRect(box.topLeft(), box.bottomLeft())) ||
+                         repainted.intersects(QRect(box.topRight(), box.bottomRight()));
+    if (outline)
+        Canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    else
+        Canvas.FillRect(box);
+}
+
 void TForm2::FormPaint(const QRegion& repainted) {
+    // Drawing outside the region is clipped away, so whatever lies wholly outside it is
+    // skipped: a step repaints a few cells of the well.
     // The outline takes the pen the previous paint left: black only the first time.
     const QRect client = Client()->rect();
     Canvas.Brush = NavyBrush;
-    Canvas.Rectangle(client.left(), client.top(), client.right() + 1, client.bottom() + 1);
+    PaintBox(client, repainted);
     Canvas.Brush = GreenBrush;
-    Canvas.Rectangle(WellLeft, WellTop, 311, 370);
+    PaintBox(QRect(QPoint(WellLeft, WellTop), QPoint(310, 369)), repainted);
 
     Canvas.Brush = RedBrush;
     Canvas.Pen = LimePen;
-    // A step repaints a few cells: lines and cells wholly outside them would be clipped away.
-    const QRect bounds = repainted.boundingRect();
     const blocks::TBrickBoard& board = game_.Board();
     const int size = board.CellSize();
     if (game_.ShowGrid()) {
         for (int i = 0; i <= board.Rows(); ++i) {
             const int y = WellTop + i * size;
-            if (bounds.intersects(QRect(WellLeft, y, 300, 1))) {
+            if (repainted.intersects(QRect(WellLeft, y, 300, 1))) {
                 Canvas.MoveTo(WellLeft, y);
                 Canvas.LineTo(310, y);
             }
         }
         for (int j = 0; j <= board.Cols(); ++j) {
             const int x = WellLeft + j * size;
-            if (bounds.intersects(QRect(x, WellTop, 1, 360))) {
+            if (repainted.intersects(QRect(x, WellTop, 1, 360))) {
                 Canvas.MoveTo(x, WellTop);
                 Canvas.LineTo(x, 370);
             }
         }
     }
-    for (int i = 0; i < board.Rows(); ++i) {
-        for (int j = 0; j < board.Cols(); ++j) {
+    // Only the rows and columns the region reaches.
+    const QRect bounds = repainted.boundingRect();
+    const int firstRow = std::max(0, (bounds.top() - WellTop) / size);
+    const int lastRow = std::min(board.Rows() - 1, (bounds.bottom() - WellTop) / size);
+    const int firstCol = std::max(0, (bounds.left() - WellLeft) / size);
+    const int lastCol = std::min(board.Cols() - 1, (bounds.right() - WellLeft) / size);
+    for (int i = firstRow; i <= lastRow; ++i) {
+        for (int j = firstCol; j <= lastCol; ++j) {
             const QRect cell(WellLeft + j * size, WellTop + i * size, size, size);
-            if (board.Cell(i, j) != 0 && bounds.intersects(cell))
+            if (board.Cell(i, j) != 0 && repainted.intersects(cell))
                 PaintCell(cell.left(), cell.top(), size);
         }
     }
@@ -339,12 +365,23 @@ void TForm2::FormPaint(const QRegion& repainted) {
 
     Canvas.Brush = {palette::Black, platform::BrushStyle::Solid};
     Canvas.FontColor = palette::White;
-    Canvas.TextOut(330, 230, QStringLiteral("游戏区域大小："));
-    Canvas.TextOut(330, 250, platform::Q(board.AreaText()));
-    Canvas.TextOut(330, 290, QStringLiteral("游戏级别："));
-    Canvas.TextOut(330, 310, platform::Q(board.LevelText()));
-    Canvas.TextOut(330, 190, QStringLiteral("总分为：%1 分").arg(board.Score()));
-    Canvas.TextOut(330, 10, QStringLiteral("下一个砖头："));
-    for (const blocks::TCell& cell : board.NextCells())
-        PaintCell(330 + 30 * cell.Col, 40 + 30 * cell.Row, 30);
+    // Each text only where the region reaches its line; the score is formatted only then.
+    const auto text = [&](int x, int y, const auto& shown) {
+        // A little room around the line for glyphs that reach past its box.
+        const int room = panelLineHeight_ / 2;
+        if (repainted.intersects(
+                QRect(x - 4, y - room, client.right() + 1 - (x - 4), panelLineHeight_ + 2 * room)))
+            Canvas.TextOut(x, y, shown());
+    };
+    text(330, 230, [] { return QStringLiteral("游戏区域大小："); });
+    text(330, 250, [&] { return platform::Q(board.AreaText()); });
+    text(330, 290, [] { return QStringLiteral("游戏级别："); });
+    text(330, 310, [&] { return platform::Q(board.LevelText()); });
+    text(330, 190, [&] { return QStringLiteral("总分为：%1 分").arg(board.Score()); });
+    text(330, 10, [] { return QStringLiteral("下一个砖头："); });
+    for (const blocks::TCell& cell : board.NextCells()) {
+        const QRect place(330 + 30 * cell.Col, 40 + 30 * cell.Row, 30, 30);
+        if (repainted.intersects(place))
+            PaintCell(place.left(), place.top(), 30);
+    }
 }

@@ -103,6 +103,8 @@ class TForm2 : public platform::Form {
     platform::MenuItem* ItemOf(blocks::TItem item) const;
     void OpenMusic();
     void PaintCell(int x, int y, int size);
+    // Canvas.Rectangle over the box, skipping what lies outside the region.
+    void PaintBox(const QRect& box, const QRegion& repainted);
 
     platform::Opener opener_;
     blocks::TBrickGame game_;
@@ -111,4 +113,5 @@ class TForm2 : public platform::Form {
     platform::Brush GreenBrush;
     platform::Brush RedBrush;
     platform::Brush NavyBrush;
+    int panelLineHeight_ = 0; // of the side panel's texts
 };

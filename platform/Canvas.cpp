@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -42,6 +43,18 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
             painter.fillRect(area, Brush.Color);
         if (Pen.Style == PenStyle::Clear || Pen.Width <= 0)
             return;
+        if (Pen.Width == 1 && Pen.Color.alpha() == 255 && area.width() > 1 && area.height() > 1) {
+            // The same pixels as the thin outline below, as four rectangles one pixel thick
+            // instead of a stroke along every pixel.
+            const QRect sides = area.adjusted(0, 1, 0, -1);
+            painter.fillRect(QRect(area.topLeft(), area.topRight()), Pen.Color);
+            painter.fillRect(QRect(area.bottomLeft(), area.bottomRight()), Pen.Color);
+            if (!sides.isEmpty()) {
+                painter.fillRect(QRect(sides.topLeft(), sides.bottomLeft()), Pen.Color);
+                painter.fillRect(QRect(sides.topRight(), sides.bottomRight()), Pen.Color);
+            }
+            return;
+        }
         if (Pen.Width == 1) {
             painter.setPen(QPen(Pen.Color, 0));
             painter.setBrush(Qt::NoBrush);
@@ -65,6 +78,17 @@ void Canvas::LineTo(int x, int y) {
     penPos_ = to;
     if (from == to || Pen.Style == PenStyle::Clear || Pen.Width <= 0)
         return;
+    // A thin opaque line along a row or a column: the same pixels as below, as one
+    // rectangle one pixel thick instead of a point per pixel.
+    if (Pen.Width == 1 && Pen.Color.alpha() == 255 && (from.x() == x || from.y() == y)) {
+        const int sx = x > from.x() ? 1 : x < from.x() ? -1 : 0;
+        const int sy = y > from.y() ? 1 : y < from.y() ? -1 : 0;
+        const QPoint last(x - sx, y - sy);
+        const QRect line(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                         QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
+        Paint(line, [&](QPainter& painter) { painter.fillRect(line, Pen.Color); });
+        return;
+    }
     // Bresenham's line, without its end point.
     std::vector<QPoint> points;
     int cx = from.x(), cy = from.y();

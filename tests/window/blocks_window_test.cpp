@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -697,6 +698,62 @@ TEST_F(BlocksWindow, HintsComeFromTheMenuAndThePictureAndLeaveTheGameRunning) {
         EXPECT_EQ(box.owner, form.get());
     }
     EXPECT_EQ(timerDuringBox, (std::vector<bool>{true, true}));
+}
+
+// Where two pictures first differ, or nothing if they are the same.
+std::string FirstDifference(const QImage& shown, const QImage& fresh) {
+    if (shown.size() != fresh.size())
+        return "different sizes";
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != fresh.pixel(x, y))
+                return QStringLiteral("at %1, %2: %3 where a fresh paint has %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(fresh.pixel(x, y), 8, 16)
+                    .toStdString();
+        }
+    }
+    return {};
+}
+
+// The repaints of steps, moves, a landing and a removed row, one on top of the other as the
+// screen keeps them, show what a fresh paint of the whole window shows: a repaint leaves
+// out nothing that changed and skips nothing inside its region.
+TEST_F(BlocksWindow, RepaintsAddUpToAFreshPaint) {
+    for (const SizeCase& size : {Sizes[0], Sizes[3]}) {
+        for (const bool grid : {true, false}) {
+            SCOPED_TRACE(testing::Message() << size.rows << (grid ? " with grid" : " no grid"));
+            Open(ClockForType(1)); // I bricks, upright in column 5
+            (form.get()->*size.item)->Click();
+            if (!grid)
+                form->Grid->Click();
+            for (int col = 0; col < size.cols; ++col) {
+                if (col != 5)
+                    Board().SetCell(size.rows - 1, col, 1);
+            }
+            StartWithBrick();
+            QImage shown = Shot();
+            const auto repaintedAfter = [&](const std::function<void()>& action) {
+                action();
+                ProcessEvents();
+                const QRegion repainted = form->LastPaintRegion();
+                // Drawn with the region's corner at the offset given.
+                form->Client()->render(&shown, repainted.boundingRect().topLeft(), repainted);
+            };
+            // The first brick fills the bottom row; the next ones turn and move, and land.
+            for (int step = 0; step < 2 * size.rows; ++step) {
+                repaintedAfter([&] { form->Timer1Timer(); });
+                if (Board().Score() > 0 && Board().Brick()[0].Row == 1) {
+                    repaintedAfter([&] { Key(Qt::Key_Up); });
+                    repaintedAfter([&] { Key(Qt::Key_Left); });
+                }
+            }
+            ASSERT_GT(Board().Score(), 0) << "the bottom row went";
+            EXPECT_EQ(FirstDifference(shown, Shot()), "");
+        }
+    }
 }
 
 TEST_F(BlocksWindow, ShrinkingTheWellInMidGameKeepsEveryCell) {
