@@ -6,6 +6,7 @@
 #include "launcher/Unit1.h"
 #include "platform/Media.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -870,7 +871,9 @@ TEST_F(BlocksFromLauncher, ButtonOpensTheGameAndItsCloseShowsTheLauncher) {
         opened = true;
         launcherHidden = !launcher->isVisible();
         EXPECT_EQ(modal->parentWidget(), launcher.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(game));
+        // The shortcut goes to the application's active window, which the platform may name
+        // a little after the window reports itself active.
+        EXPECT_TRUE(QTest::qWaitFor([game] { return QApplication::activeWindow() == game; }));
         QTest::keyClick(game, Qt::Key_Q, Qt::ControlModifier);
         launcherShownByClose = launcher->isVisible();
     });
