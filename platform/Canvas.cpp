@@ -144,4 +144,12 @@ void Bitmap::SetSize(int width, int height) {
     image_.fill(Qt::white);
 }
 
+void Bitmap::Resize(int width, int height) {
+    const QSize size(std::max(width, 0), std::max(height, 0));
+    if (image_.size() == size)
+        return;
+    image_ = QImage(); // the old pixels go before the new ones come
+    image_ = QImage(size, QImage::Format_RGB32);
+}
+
 } // namespace platform
