@@ -5,11 +5,55 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 namespace platform {
+
+namespace {
+
+// Pixels of a bitmap as large as a screen, in the system's huge pages where it offers
+// them: touched for the first time, such a bitmap then costs a few page faults rather than
+// thousands, which on some machines take longer than drawing the whole picture.
+QImage NewRgbImage(QSize size) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t HugePage = std::size_t{2} << 20;
+    const std::size_t stride = static_cast<std::size_t>(size.width()) * 4;
+    const std::size_t bytes = stride * static_cast<std::size_t>(size.height());
+    if (bytes >= HugePage && size.width() < (1 << 20) && size.height() < (1 << 20)) {
+        // Mapped a huge page larger, so that the pixels can start on a huge-page boundary.
+        const std::size_t length = (bytes + HugePage - 1) / HugePage * HugePage + HugePage;
+        void* mapped =
+            mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            struct Mapping {
+                void* start;
+                std::size_t length;
+            };
+            auto* mapping = new Mapping{mapped, length};
+            const auto at = reinterpret_cast<std::uintptr_t>(mapped);
+            auto* pixels = reinterpret_cast<uchar*>((at + HugePage - 1) / HugePage * HugePage);
+            madvise(pixels, bytes, MADV_HUGEPAGE);
+            return QImage(
+                pixels, size.width(), size.height(), static_cast<qsizetype>(stride),
+                QImage::Format_RGB32,
+                [](void* info) {
+                    auto* unmapped = static_cast<Mapping*>(info);
+                    munmap(unmapped->start, unmapped->length);
+                    delete unmapped;
+                },
+                mapping);
+        }
+    }
+#endif
+    return QImage(size, QImage::Format_RGB32);
+}
+
+} // namespace
 
 template <class PaintFunction> void Canvas::Paint(const QRect& bounds, PaintFunction&& paint) {
     if (painter_) {
@@ -166,6 +210,14 @@ void Canvas::CopyRect(const QRect& dest, const Canvas& source, const QRect& sour
 void Bitmap::SetSize(int width, int height) {
     image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     image_.fill(Qt::white);
+}
+
+void Bitmap::Resize(int width, int height) {
+    const QSize size(std::max(width, 0), std::max(height, 0));
+    if (image_.size() == size)
+        return;
+    image_ = QImage(); // the old pixels go before the new ones come
+    image_ = NewRgbImage(size);
 }
 
 } // namespace platform

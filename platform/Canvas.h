@@ -84,7 +84,12 @@ class Bitmap {
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
+    // Sizes the bitmap, filled white.
     void SetSize(int width, int height);
+    // Sizes the bitmap leaving its pixels undefined, for an owner that draws over every one
+    // before it reads any; the same size keeps the pixels it holds. A screen-sized bitmap
+    // takes its memory from huge pages where the system offers them.
+    void Resize(int width, int height);
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     const QImage& Image() const { return image_; }

@@ -111,11 +111,14 @@ void TForm5::GiveUp(const std::exception* error) {
 }
 
 void TForm5::SetUp() {
-    // Whatever an earlier activation made goes; a load that fails leaves no scene.
-    Release();
+    // The pictures are read anew on each activation; one that cannot be read ends the game
+    // (GiveUp releases everything), so a failed load leaves no scene.
     QPixmap arbiter = platform::LoadAssetPicture(ArbiterFile);
     QPixmap needle = platform::LoadAssetPicture(NeedleFile);
     QImage back = platform::LoadAssetImage(BackFile);
+    // The stretched background holds the picture read before: another picture redraws it.
+    if (back != BackImage)
+        BackCanvas.reset();
     ArbiterImage = std::move(arbiter);
     NeedleImage = std::move(needle);
     BackImage = std::move(back);
@@ -127,16 +130,24 @@ void TForm5::SetUp() {
 
 void TForm5::BuildScene(const rescue::BuildScene& scene) {
     const QRect client = ToRect(scene.Client);
-    auto backCanvas = std::make_unique<platform::Bitmap>();
-    backCanvas->SetSize(client.width(), client.height());
-    backCanvas->Canvas.StretchDraw(client, BackImage);
-    auto sceneCanvas = std::make_unique<platform::Bitmap>();
-    sceneCanvas->SetSize(client.width(), client.height());
-    sceneCanvas->Canvas.CopyRect(client, backCanvas->Canvas, client);
-    sceneCanvas->Canvas.Draw(scene.Arbiter.X, scene.Arbiter.Y, ArbiterImage);
-    sceneCanvas->Canvas.Draw(scene.Needle.X, scene.Needle.Y, NeedleImage);
-    BackCanvas = std::move(backCanvas);
-    SceneCanvas = std::move(sceneCanvas);
+    // The background is stretched once per size and picture, over every pixel: an opaque
+    // picture leaves nothing of what was there, one with transparency shows white through.
+    if (!BackCanvas || BackCanvas->Image().size() != client.size()) {
+        if (!BackCanvas)
+            BackCanvas = std::make_unique<platform::Bitmap>();
+        if (BackImage.hasAlphaChannel())
+            BackCanvas->SetSize(client.width(), client.height());
+        else
+            BackCanvas->Resize(client.width(), client.height());
+        BackCanvas->Canvas.StretchDraw(client, BackImage);
+    }
+    // The scene is drawn afresh on each activation, a copy of the whole background first.
+    if (!SceneCanvas)
+        SceneCanvas = std::make_unique<platform::Bitmap>();
+    SceneCanvas->Resize(client.width(), client.height());
+    SceneCanvas->Canvas.CopyRect(client, BackCanvas->Canvas, client);
+    SceneCanvas->Canvas.Draw(scene.Arbiter.X, scene.Arbiter.Y, ArbiterImage);
+    SceneCanvas->Canvas.Draw(scene.Needle.X, scene.Needle.Y, NeedleImage);
 
     update();
 }

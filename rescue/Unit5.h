@@ -21,7 +21,8 @@ class TForm5 : public platform::Form {
 
     platform::Timer* Timer1;
 
-    // Made by each activation, released when the game ends.
+    // The pictures are read by each activation; the two surfaces are made once for each
+    // size of the window and drawn over by later activations. All go when the game ends.
     QPixmap ArbiterImage;
     QPixmap NeedleImage;
     QImage BackImage;

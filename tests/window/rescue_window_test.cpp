@@ -188,6 +188,34 @@ TEST_F(RescueWindow, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) {
     EXPECT_EQ(shown.copy(300, 200, 200, 200), Back().copy(300, 200, 200, 200));
 }
 
+// The window manager may activate the window again at the same size (a maximise from the
+// activation does that): the scene is drawn anew, arbiter back in the corner and needle in
+// the middle, on the two surfaces the first activation made.
+TEST_F(RescueWindow, AnotherActivationAtTheSameSizeRedrawsTheSceneOnTheSameSurfaces) {
+    Open();
+    ProcessEvents();
+    const QImage first = Shown();
+    const platform::Bitmap* back = form->BackCanvas.get();
+    const platform::Bitmap* scene = form->SceneCanvas.get();
+    const uchar* backPixels = Back().constBits();
+    const uchar* scenePixels = form->SceneCanvas->Image().constBits();
+
+    MoveMouse(300);
+    for (int i = 0; i < 20; ++i)
+        form->Timer1Timer();
+    ProcessEvents();
+    ASSERT_NE(Shown(), first) << "the sprites have moved";
+
+    form->FormActivate();
+    ProcessEvents();
+    EXPECT_EQ(form->BackCanvas.get(), back);
+    EXPECT_EQ(form->SceneCanvas.get(), scene);
+    EXPECT_EQ(Back().constBits(), backPixels);
+    EXPECT_EQ(form->SceneCanvas->Image().constBits(), scenePixels);
+    EXPECT_EQ(form->LastPaintRegion(), QRegion(0, 0, W, H));
+    EXPECT_EQ(Shown(), first);
+}
+
 TEST_F(RescueWindow, ATickRepaintsOnlyTheArbiterAndNeedleBoxes) {
     Open();
     const QRegion client(0, 0, W, H);
