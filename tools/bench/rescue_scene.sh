@@ -3,6 +3,7 @@
 # plays, on a real X server (Xvfb with openbox) at each screen size; medians over the runs.
 # Usage: rescue_scene.sh <build folder> [runs] [WIDTHxHEIGHT...]
 set -euo pipefail
+source "$(dirname "$0")/desktop.sh"
 build=$(cd "$1" && pwd)
 runs=${2:-7}
 shift $(($# < 2 ? $# : 2))
@@ -26,17 +27,7 @@ mkdir -p -m 0700 "$XDG_RUNTIME_DIR" "$HOME"
 unset WAYLAND_DISPLAY
 
 for size in "${sizes[@]}"; do
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$work/display")"
-    openbox --sm-disable >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    start_desktop "$size"
     # From the program folder, where the game finds DAT/.
     (cd "$build/bin" && QT_QPA_PLATFORM=xcb "$bench" --runs "$runs") 2>"$work/err" ||
         { echo "$size failed:"; tail -n 20 "$work/err"; }

@@ -4,6 +4,7 @@
 # loaded machine, unlike the CPU share).
 # Usage: rez_steps.sh <build folder> [seconds] [steps]
 set -euo pipefail
+source "$(dirname "$0")/desktop.sh"
 build=$(cd "$1" && pwd)
 seconds=${2:-30}
 steps=${3:-300}
@@ -19,16 +20,7 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR" "$HOME"
 unset WAYLAND_DISPLAY
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+start_desktop 1024x768
 
 # From the program folder, where the window finds DAT/.
 cd "$build/bin"

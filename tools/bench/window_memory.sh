@@ -3,6 +3,7 @@
 # platform and on a real X server (Xvfb with openbox); each window in a process of its own.
 # Usage: window_memory.sh <build folder> [cycles] [offscreen|xcb|both] [bench options...]
 set -euo pipefail
+source "$(dirname "$0")/desktop.sh"
 build=$(cd "$1" && pwd)
 cycles=${2:-1000}
 platforms=${3:-both}
@@ -40,15 +41,6 @@ if [ "$platforms" != xcb ]; then
     run_all "offscreen:configfile=$screen" "$@"
 fi
 if [ "$platforms" != offscreen ]; then
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$work/display")"
-    openbox --sm-disable >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    start_desktop 1024x768
     run_all xcb "$@"
 fi
