@@ -33,7 +33,8 @@ struct Brush {
 // top edges and exclude their right and bottom ones, lines exclude their end point, text
 // is drawn on an opaque background in the brush colour unless the brush is clear. Pen,
 // brush, font and pen position stay between drawings, so a paint handler inherits what
-// the previous one left. It draws on a bitmap at any time, or on a window while that window paints.
+// the previous one left. It draws on a bitmap at any time, or on a window while that window
+// paints.
 class Canvas {
   public:
     Canvas() = default;
