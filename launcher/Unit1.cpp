@@ -48,7 +48,6 @@ Tmelvop::Tmelvop() {
     SetColor(platform::palette::Black);
     BuildControls();
     OnCreate = [this] { FormCreate(); };
-    OnShow = [this] { StartCompanion(); };
     Created();
 }
 
@@ -117,13 +116,16 @@ QString Tmelvop::CompanionPath() {
 void Tmelvop::FormCreate() { PlaceLauncher(); }
 
 void Tmelvop::StartCompanion() {
-    if (std::exchange(companionStarted_, true))
-        return;
-    QTimer::singleShot(0, this, [] {
-        const QString companion = CompanionPath();
-        if (QFileInfo(companion).isFile())
-            platform::StartProgram(companion, {QStringLiteral("1")});
-    });
+    const QString companion = CompanionPath();
+    if (QFileInfo(companion).isFile())
+        platform::StartProgram(companion, {QStringLiteral("1")});
+}
+
+bool Tmelvop::event(QEvent* event) {
+    const bool handled = platform::Form::event(event);
+    if (event->type() == QEvent::Paint && !std::exchange(companionStarted_, true))
+        QTimer::singleShot(0, this, &Tmelvop::StartCompanion);
+    return handled;
 }
 
 void Tmelvop::PlaceLauncher() {

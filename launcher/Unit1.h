@@ -51,12 +51,13 @@ class Tmelvop : public platform::Form {
 
   protected:
     void FormClose(platform::CloseAction& action);
+    bool event(QEvent* event) override;
 
   private:
     void BuildControls();
-    // Starts the companion beside the executable, once, after the strip has been shown:
-    // its start-up does not hold back the strip's first painting.
-    void StartCompanion();
+    // Starts the companion beside the executable, once the strip has been drawn the first
+    // time: its start-up must not compete with the strip's first painting.
+    static void StartCompanion();
     // Hides the launcher, shows the window modally, destroys it; shows the launcher again
     // unless the window does that itself.
     void OpenModal(std::unique_ptr<platform::Form> window, bool showLauncherAfter);

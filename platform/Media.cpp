@@ -157,10 +157,13 @@ const Mixer* ReadyMixer() {
     return LoadMixer();
 }
 
-// Once the application's event loop runs, that is once the first window is up, the mixer
-// loads in the background, so that no window waits for it later.
+// A while after the event loop starts, once the first window has been drawn, the mixer loads
+// in the background, so that no window waits for it later. Sooner, its forty libraries would
+// hold the dynamic linker while the first window loads what it needs.
+constexpr int MixerLoadDelayMs = 1000;
+
 void StartLoadingWithTheEventLoop() {
-    QTimer::singleShot(0, QCoreApplication::instance(), StartLoadingMixer);
+    QTimer::singleShot(MixerLoadDelayMs, QCoreApplication::instance(), StartLoadingMixer);
 }
 Q_COREAPP_STARTUP_FUNCTION(StartLoadingWithTheEventLoop)
 
