@@ -7,6 +7,7 @@
 //   a game); idle seconds: length of the idle measurement, 0 to skip it; settle: wait after the
 //   sound ended before measuring idle.
 #include "platform/Media.h"
+#include "MediaSamples.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,45 +27,8 @@
 
 namespace {
 
-QByteArray SineWave(double hertz, double seconds) {
-    constexpr int rate = 22050;
-    const int frames = int(rate * seconds);
-    QByteArray wave;
-    auto put = [&wave](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wave.append(char((value >> (8 * i)) & 0xFF));
-    };
-    wave.append("RIFF");
-    put(36 + frames * 2, 4);
-    wave.append("WAVEfmt ");
-    for (auto [value, bytes] : {std::pair{16u, 4},
-                                {1u, 2},
-                                {1u, 2},
-                                {std::uint32_t(rate), 4},
-                                {std::uint32_t(rate * 2), 4},
-                                {2u, 2},
-                                {16u, 2}})
-        put(value, bytes);
-    wave.append("data");
-    put(frames * 2, 4);
-    for (int i = 0; i < frames; ++i)
-        put(std::uint16_t(
-                std::int16_t(16000 * std::sin(2 * std::numbers::pi * hertz * i / double(rate)))),
-            2);
-    return wave;
-}
-
-// A quarter-second piano chord as a standard MIDI file.
-QByteArray ChordMidi() {
-    const QByteArray track = QByteArray::fromHex("00FF510307A12000C00000903C640090406400904364"
-                                                 "30803C400080404000804340"
-                                                 "00FF2F00");
-    QByteArray file = QByteArray::fromHex("4D546864000000060000000100604D54726B");
-    const auto size = std::uint32_t(track.size());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        file.append(char((size >> shift) & 0xFF));
-    return file + track;
-}
+using media_samples::ChordMidi;
+using media_samples::SineWave;
 
 QByteArray ReadProc(const QString& path) {
     QFile file(path);
