@@ -155,12 +155,19 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$APP_ID.deskt
     grep -x 'Exec=/usr/games/melvogames' >/dev/null || fail "the packaged menu entry does not start /usr/games/melvogames"
 [ "$(grep -c '^\./usr/lib/melvogames/DAT/[^/][^/]*$' "$WORK/contents")" = \
     "$(find "$build/bin/DAT" -type f | wc -l)" ] || fail "the package's DAT/ is not the build's"
+# Free software: the package says so in its copyright file and in its AppStream data.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/melvogames/copyright >"$WORK/copyright"
+grep -qx 'License: GPL-3.0+' "$WORK/copyright" && ! grep -q 'all-rights-reserved' "$WORK/copyright" ||
+    fail "the packaged copyright file is not GPL-3.0+: $(grep '^License:' "$WORK/copyright")"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/metainfo/$APP_ID.metainfo.xml" >"$WORK/metainfo"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$WORK/metainfo" ||
+    fail "the packaged AppStream data names no GPL-3.0-or-later project licence"
 depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6widgets6 libsdl2-mixer-2.0-0 libc6 fonts-arphic-uming fonts-arphic-ukai \
     fonts-wqy-zenhei; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package does not depend on $package: $depends"
 done
-lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
-    fail "lintian reports errors: $(cat "$WORK/lintian.log")"
+lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
+    fail "lintian reports errors or warnings: $(cat "$WORK/lintian.log")"
 grep '^[WE]:' "$WORK/lintian.log" | sed 's/^/lintian: /' || true
 echo "ok"
