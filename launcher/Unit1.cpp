@@ -90,6 +90,7 @@ void Tmelvop::BuildControls() {
     TrayIcon1 = new platform::TrayIcon(this);
     TrayIcon1->SetIcon(QIcon(QStringLiteral(":/melvogames.png")));
     TrayIcon1->SetHint(QStringLiteral("Melvo游戏集v1.21*-*"));
+    TrayIcon1->SetClickItem(QStringLiteral("打开或关闭主菜单"));
     TrayIcon1->OnRestore = [this] { TrayIcon1Restore(); };
     // If the notification area goes away while the strip is put away, bring the strip back.
     TrayIcon1->OnTrayLost = [this] {

@@ -5,18 +5,45 @@
 #include "platform/X11Window.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace platform {
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent), available_(Available()) {
+namespace {
+
+// Qt shows the icon as a StatusNotifier item when, as it is made, the session bus has a
+// watcher with a registered host; otherwise it embeds the icon in an X tray.
+bool StatusNotifierHostRegistered() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage reply = bus.call(get, QDBus::Block, 500);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
+} // namespace
+
+TrayIcon::TrayIcon(QObject* parent)
+    : QObject(parent), statusNotifierItem_(StatusNotifierHostRegistered()),
+      available_(Available()) {
     connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
     QCoreApplication::instance()->installEventFilter(this);
     connect(&availabilityPoll_, &QTimer::timeout, this, [this] {
@@ -121,15 +148,34 @@ bool TrayIcon::nativeEventFilter(const QByteArray& eventType, void* message, qin
 
 bool TrayIcon::Available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
+void TrayIcon::SetClickItem(const QString& text) {
+    if (!statusNotifierItem_)
+        return;
+    // The host shows the menu itself; the QMenu only describes it and is never shown here.
+    if (!clickMenu_) {
+        clickMenu_ = std::make_unique<QMenu>();
+        connect(clickMenu_->addAction(text), &QAction::triggered, this, &TrayIcon::Restore);
+        icon_.setContextMenu(clickMenu_.get());
+    }
+    clickMenu_->actions().constFirst()->setText(text);
+}
+
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
     if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
         return;
     // An embedded icon reports the press; act on the release. A notification-area
     // service reports a finished click, with no button held.
-    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
         awaitingRelease_ = true;
-    else
-        Restore();
+        return;
+    }
+    // Some services call Activate for each press of a double click and once more for the
+    // double click itself, milliseconds later: no two clicks of a hand come that close.
+    constexpr qint64 sameClickMs = 40;
+    if (lastServiceClick_.isValid() && lastServiceClick_.elapsed() < sameClickMs)
+        return;
+    lastServiceClick_.start();
+    Restore();
 }
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {

@@ -282,19 +282,25 @@ wait_pointer() {
     convert "$WORK/$3.pam" -scale 400% "$SHOTS/$TEST_NAME-$3.png"
 }
 
-# A private session bus with the accessibility bus beside it, on which Qt publishes every
-# control of the program: what lets a test read the text of a box. Call before starting
-# melvogames. Needs dbus-daemon, gdbus and at-spi2-core.
-start_accessibility() {
+# A private session bus for the programs started after it. Needs dbus-daemon and gdbus.
+start_session_bus() {
     command -v dbus-daemon >/dev/null && command -v gdbus >/dev/null ||
-        fail "reading boxes needs dbus-daemon and gdbus (scripts/deps.sh test)"
+        fail "a session bus needs dbus-daemon and gdbus (scripts/deps.sh test)"
     dbus-daemon --session --nofork --print-address=3 3>"$WORK/session-bus" >>"$WORK/dbus.log" 2>&1 &
     SESSION_BUS_PID=$!
     PIDS+=($SESSION_BUS_PID)
     LOGS+=(dbus.log)
     wait_until 5 "[ -s '$WORK/session-bus' ]" || fail "the session bus did not start"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session-bus")
-    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# A private session bus with the accessibility bus beside it, on which Qt publishes every
+# control of the program: what lets a test read the text of a box. Call before starting
+# melvogames. Needs at-spi2-core besides.
+start_accessibility() {
+    start_session_bus
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     A11Y_BUS=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
         --method org.a11y.Bus.GetAddress | sed -n "s/^('\(.*\)',)\$/\1/p")
     [ -n "$A11Y_BUS" ] || fail "the accessibility bus did not start (at-spi2-core)"

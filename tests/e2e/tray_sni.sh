@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Under a StatusNotifier host (no X tray), the icon is a StatusNotifier item: it registers
+# with its tooltip, a click puts the strip away and brings it back, a double click leaves it
+# as it was, its menu's one item does what a click does, a click while a window runs hides
+# the whole program and the next brings it back, and the strip comes back when the tray goes.
+source "$(dirname "$0")/lib.sh"
+command -v status-notifier-watcher >/dev/null && command -v gtk-sni-tray-standalone >/dev/null ||
+    fail "needs status-notifier-watcher and gtk-sni-tray-standalone (scripts/deps.sh test)"
+start_desktop --no-tray
+start_session_bus
+
+watcher_property() {
+    gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+        --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher "$1"
+}
+status-notifier-watcher >"$WORK/watcher.log" 2>&1 &
+WATCHER_PID=$!
+PIDS+=($WATCHER_PID)
+LOGS+=(watcher.log)
+wait_until 10 'watcher_property IsStatusNotifierHostRegistered' || fail "the watcher did not start"
+# The host is a GTK program: without the bridge it starts no accessibility bus of its own.
+NO_AT_BRIDGE=1 gtk-sni-tray-standalone --bottom >"$WORK/host.log" 2>&1 &
+HOST_PID=$!
+PIDS+=($HOST_PID)
+LOGS+=(host.log)
+wait_until 10 'watcher_property IsStatusNotifierHostRegistered | grep -q true' ||
+    fail "the host did not register"
+bar=$(wait_window gtk-sni-tray-standalone)
+
+start_melvogames
+strip=$(wait_window "$LAUNCHER_TITLE")
+wait_until 5 'watcher_property RegisteredStatusNotifierItems | grep -q ":1\."' ||
+    fail "no item registered: $(watcher_property RegisteredStatusNotifierItems)"
+item=$(watcher_property RegisteredStatusNotifierItems | grep -o ':[0-9.]*' | head -n1)
+[ "$(bus_pid --session "$item")" = "$MELVO_PID" ] || fail "the item $item is not melvogames'"
+item_property() {
+    gdbus call --session --dest "$item" --object-path /StatusNotifierItem \
+        --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem "$1"
+}
+item_property ToolTip | grep -qF "'Melvo游戏集v1.21*-*'" || fail "tooltip: $(item_property ToolTip)"
+menu=$(item_property Menu | grep -o "objectpath '[^']*'" | cut -d"'" -f2)
+gdbus call --session --dest "$item" --object-path "$menu" --method com.canonical.dbusmenu.GetLayout -- \
+    0 -1 '[]' | grep -qF "'打开或关闭主菜单'" || fail "the menu has no item to show or put away the strip"
+
+# The icon is the first in the bar.
+read -r bx by _ bh < <(geometry "$bar")
+icon_x=$((bx + bh / 2))
+icon_y=$((by + bh / 2))
+expect_strip() { # shown|away
+    if [ "$1" = shown ]; then
+        wait_window "$LAUNCHER_TITLE" 5 >/dev/null
+        [ "$(geometry "$strip")" = "909 321 115 419" ] || fail "back at $(geometry "$strip")"
+    else
+        wait_no_window "$LAUNCHER_TITLE" 5
+    fi
+}
+
+click_at "$icon_x" "$icon_y"
+expect_strip away
+shot away
+click_at "$icon_x" "$icon_y"
+expect_strip shown
+
+# A double click: two presses 120 ms apart, toggling twice.
+xdotool click 1 sleep 0.12 click 1
+sleep 1 # time for a wrong toggle to show: nothing is meant to change
+[ -n "$(visible_window "$LAUNCHER_TITLE")" ] || fail "a double click left the strip away"
+
+# The host opens the item's menu on a right click; its one item acts as a click.
+menu_item() {
+    local window
+    click_at "$icon_x" "$icon_y" 3
+    wait_until 5 '[ "$(search_windows --onlyvisible --class "^gtk-sni-tray-standalone$" | wc -l)" -gt 1 ]' ||
+        fail "the host opened no menu"
+    window=$(search_windows --onlyvisible --class '^gtk-sni-tray-standalone$' | grep -vx "$bar" | head -n1)
+    [ -z "${1:-}" ] || shot "$1"
+    read -r x y w h < <(geometry "$window")
+    click_at $((x + w / 2)) $((y + h / 2))
+}
+menu_item menu
+expect_strip away
+menu_item
+expect_strip shown
+
+# While a window of the program runs, a click hides the whole program and the next brings
+# the window back; the strip stays hidden until that window closes.
+click_launcher_button 316
+about=$(wait_window '关于Zirel')
+click_at "$icon_x" "$icon_y"
+wait_no_window '关于Zirel' 5
+click_at "$icon_x" "$icon_y"
+wait_window '关于Zirel' 5 >/dev/null
+sleep 0.5 # time for a wrong strip to show: nothing is meant to change
+[ -z "$(visible_window "$LAUNCHER_TITLE")" ] || fail "the strip came back while the window runs"
+read -r x y w h < <(geometry "$about")
+click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
+wait_no_window '关于Zirel' 5
+expect_strip shown
+
+# With the strip away, the tray goes: the strip comes back.
+click_at "$icon_x" "$icon_y"
+expect_strip away
+kill "$HOST_PID" "$WATCHER_PID"
+expect_strip shown
+echo "ok"
