@@ -7,6 +7,7 @@
 
 #include <QIcon>
 
+#include <cstdio>
 #include <exception>
 
 namespace launcher {
@@ -33,6 +34,11 @@ int RunMelvogames(platform::Application& app) {
         app.SetTitle(QStringLiteral("Melvo游戏集v1.21"));
         app.setWindowIcon(QIcon(QStringLiteral(":/melvogames.png")));
         {
+            if (!platform::Application::CanPlaceWindows())
+                std::fputs("melvogames: on Wayland no window can place itself or stay on top: the "
+                           "strip stands where the compositor puts it, not in the screen's "
+                           "corner\n",
+                           stderr);
             Tmelvop launcher;
             melvop = &launcher;
             launcher.show();

@@ -2,7 +2,8 @@
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {
-    platform::Application::PreferX11();
+    if (!platform::Application::ChooseDisplay("melvogames"))
+        return 1;
     platform::Application app(argc, argv);
     return launcher::RunMelvogames(app);
 }

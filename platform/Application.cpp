@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QPixmapCache>
 #include <QSystemTrayIcon>
@@ -17,7 +18,10 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -26,6 +30,43 @@ namespace platform {
 void Application::PreferX11() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+namespace {
+
+// A Wayland compositor's socket: WAYLAND_DISPLAY (wayland-0 when unset), a path of its own
+// or a name in the runtime folder.
+bool WaylandSocketExists() {
+    QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    if (!name.startsWith(u'/')) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return false;
+        name = runtime + u'/' + name;
+    }
+    struct stat status {};
+    return ::stat(QFile::encodeName(name).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+} // namespace
+
+bool Application::ChooseDisplay(const char* program) {
+    PreferX11();
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    if (WaylandSocketExists()) {
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        return true;
+    }
+    std::fprintf(stderr,
+                 "%s: no display to open: it needs an X server (DISPLAY) or a Wayland "
+                 "compositor (WAYLAND_DISPLAY)\n",
+                 program);
+    return false;
+}
+
+bool Application::CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {

@@ -15,6 +15,11 @@ class Application : public QApplication, public QAbstractNativeEventFilter {
     // Prefer X11 (through XWayland on a Wayland session): only there can a program place
     // its windows and keep them on top. Call before constructing the application.
     static void PreferX11();
+    // PreferX11, or Qt's Wayland plugin where only a compositor runs. Where there is no
+    // display at all, says so in one line on standard error and returns false.
+    static bool ChooseDisplay(const char* program);
+    // False on Wayland: there the compositor places every window, and none stays on top.
+    static bool CanPlaceWindows();
 
     Application(int& argc, char** argv);
 
