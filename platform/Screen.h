@@ -37,8 +37,12 @@ void CenterOnScreen(QWidget* window);
 void SetCursorAt(int index, const QCursor& cursor);
 void RemoveCursorAt(int index);
 bool HasCursorAt(int index);
-// Reads a cursor file (.cur, with its hot spot); an arrow when it cannot be read.
+// Reads a cursor file (.cur, with its hot spot); an arrow when it cannot be read. It shows
+// at its own size in the program's units: on a screen with a device pixel ratio above 1 from
+// its double "name@2x.cur" where that is there, else from its own pixels enlarged.
 QCursor LoadCursorFile(const QString& path);
+// The same for a screen of this device pixel ratio.
+QCursor LoadCursorFileForRatio(const QString& path, qreal ratio);
 
 // The cursor shown over every window of the program in place of their own; crDefault
 // gives every window its own cursor back. An index missing from the table shows an arrow.
