@@ -131,10 +131,22 @@ int Width() { return Area().width(); }
 int Height() { return Area().height(); }
 
 QPoint KeepOnScreen(QPoint wanted, QSize size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return KeepOnScreenForRatio(wanted, size, screen ? screen->devicePixelRatio() : 1.0);
+}
+
+QPoint KeepOnScreenForRatio(QPoint wanted, QSize size, qreal ratio) {
     const QRect area = Area();
-    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
-    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
-    return {x, y};
+    // At a fractional ratio the corner and the size are rounded to pixels apart, which can
+    // put the far edge a pixel past the screen's: such a window comes in by a unit.
+    const auto inside = [ratio](int at, int length, int low, int end) {
+        at = std::max(low, std::min(at, end - length));
+        if (at > low && qRound(at * ratio) + qRound(length * ratio) > qRound(end * ratio))
+            --at;
+        return at;
+    };
+    return {inside(wanted.x(), size.width(), area.left(), area.right() + 1),
+            inside(wanted.y(), size.height(), area.top(), area.bottom() + 1)};
 }
 
 void CenterOnScreen(QWidget* window) {

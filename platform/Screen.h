@@ -31,6 +31,8 @@ int Height();
 // The top-left corner that puts a window of this size at the wanted place, moved so that
 // it lies wholly on the screen; the screen's own corner where it cannot fit.
 QPoint KeepOnScreen(QPoint wanted, QSize size);
+// The same on a screen of this device pixel ratio.
+QPoint KeepOnScreenForRatio(QPoint wanted, QSize size, qreal ratio);
 void CenterOnScreen(QWidget* window);
 
 // The cursor table.

@@ -273,3 +273,42 @@ TEST_F(DenseCanvas, CopyRectTakesTheSourceInItsOwnPixels) {
     EXPECT_EQ(surface.pixel(3, 3), qRgb(0, 0, 0));
     EXPECT_EQ(surface.pixel(14, 14), qRgb(0, 0, 0));
 }
+
+// Qt rounds a window's corner and size to pixels apart: at 1.5 the strip in its corner,
+// 909 + 115 units wide, would end at pixel 1537 of 1536.
+TEST(HighDensity, AWindowKeptOnTheScreenStaysOnItInPixelsAtEveryRatio) {
+    const QRect area = platform::Screen::Area(); // 1024 x 768 in these tests
+    ASSERT_EQ(area, QRect(0, 0, 1024, 768));
+    const auto pixels = [](int units, qreal ratio) { return qRound(units * ratio); };
+    struct Case {
+        QPoint wanted;
+        QSize size;
+    };
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        for (const Case& c : {
+                 Case{{909, 321}, {115, 419}}, // the strip in its corner
+                 Case{{389, 208}, {245, 352}}, // zuz, centred
+                 Case{{243, 199}, {539, 370}}, // 华容道, centred
+                 Case{{1000, 700}, {245, 352}},
+                 Case{{0, 0}, {1024, 768}},
+             }) {
+            const QPoint at = platform::Screen::KeepOnScreenForRatio(c.wanted, c.size, ratio);
+            const QPoint plain = platform::Screen::KeepOnScreenForRatio(c.wanted, c.size, 1.0);
+            const std::string where = "ratio " + std::to_string(ratio) + " at " +
+                                      std::to_string(c.wanted.x()) + ", " +
+                                      std::to_string(c.wanted.y());
+            EXPECT_LE(pixels(at.x(), ratio) + pixels(c.size.width(), ratio), pixels(1024, ratio))
+                << where;
+            EXPECT_LE(pixels(at.y(), ratio) + pixels(c.size.height(), ratio), pixels(768, ratio))
+                << where;
+            EXPECT_GE(at.x(), 0) << where;
+            EXPECT_GE(at.y(), 0) << where;
+            // Moved in by a unit at most, and only where the pixels need it.
+            EXPECT_LE((plain - at).manhattanLength(), 2) << where;
+            if (ratio == 1.0 || ratio == 2.0 || ratio == 3.0)
+                EXPECT_EQ(at, plain) << where;
+        }
+    }
+    EXPECT_EQ(platform::Screen::KeepOnScreenForRatio({909, 321}, {115, 419}, 1.5),
+              QPoint(908, 321));
+}
