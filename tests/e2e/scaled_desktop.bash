@@ -137,7 +137,13 @@ check_scaled_program() {
         mallet_from_double "$side"
     fi
     click_units "$x" "$y" $((3 + 19)) $((325 + 14)) # 开始
-    sleep 1.5
-    shot zuz
+    # The field, where the five holes are (10 to 232 units), is black but for the puppies
+    # drawn on the window's canvas.
+    local field="$(px 236)x$(px 236)+$((x + $(px 4)))+$((y + $(px 4)))"
+    wait_until 10 "shot zuz && [ \"\$(convert '$SHOTS/$TEST_NAME-zuz.png' -crop '$field' -format '%[max]' info:)\" != 0 ]" ||
+        fail "no puppy came up"
+    if [ "$RATIO" != 1 ]; then
+        sharp "$SHOTS/$TEST_NAME-zuz.png" "$field" "the puppies"
+    fi
     echo "ok at $RATIO"
 }
