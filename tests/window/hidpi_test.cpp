@@ -312,3 +312,32 @@ TEST(HighDensity, AWindowKeptOnTheScreenStaysOnItInPixelsAtEveryRatio) {
     EXPECT_EQ(platform::Screen::KeepOnScreenForRatio({909, 321}, {115, 419}, 1.5),
               QPoint(908, 321));
 }
+
+// A scene at a fractional ratio: a sprite drawn from its double at each place, then its box
+// copied back from the background, leaves the background exactly as it was.
+TEST(HighDensity, ASpriteBoxCopiedBackFromTheBackgroundLeavesNoTraceAtAnyRatio) {
+    QImage sprite(64, 64, QImage::Format_ARGB32);
+    sprite.fill(qRgba(250, 200, 40, 255));
+    sprite.setDevicePixelRatio(2);
+    const QPixmap picture = QPixmap::fromImage(sprite);
+    for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+        const int side = static_cast<int>(std::ceil(120 * ratio));
+        QImage back = Pattern(side, side, 7), scene = back;
+        back.setDevicePixelRatio(ratio);
+        scene.setDevicePixelRatio(ratio);
+        platform::Canvas backCanvas, sceneCanvas;
+        backCanvas.BindImage([&back] { return &back; });
+        sceneCanvas.BindImage([&scene] { return &scene; });
+        for (const QPoint at : {QPoint(0, 0), QPoint(3, 3), QPoint(7, 12), QPoint(50, 31)}) {
+            sceneCanvas.Draw(at.x(), at.y(), picture);
+            const QRect box(at, QSize(32, 32));
+            sceneCanvas.CopyRect(box, backCanvas, box);
+            int differ = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    differ += scene.pixel(x, y) != back.pixel(x, y);
+            EXPECT_EQ(differ, 0) << "ratio " << ratio << " at " << at.x() << ", " << at.y();
+            scene = back.copy();
+        }
+    }
+}
