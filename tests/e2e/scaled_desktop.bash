@@ -71,6 +71,12 @@ mallet_from_double() {
     echo "the mallet against its double: $near, against the picture enlarged: $far"
 }
 
+# shot_when_drawn NAME CROP: a screenshot once the rectangle holds more than one colour.
+shot_when_drawn() {
+    wait_until 5 "shot $1 && [ \"\$(convert '$SHOTS/$TEST_NAME-$1.png' -crop '$2' -format '%[fx:standard_deviation > 0.01]' info:)\" = 1 ]" ||
+        fail "nothing drawn at $2 in the $1 screenshot"
+}
+
 # Clicks a point given in units from the window's top-left corner (or the screen's).
 click_units() {
     click_at $(($1 + $(px "$3"))) $(($2 + $(px "$4")))
@@ -90,9 +96,8 @@ check_scaled_program() {
     game=$(wait_window '华容道')
     expect_window "$game" "华容道" 539 370
     read -r x y w h < <(geometry "$game")
-    sleep 0.3
-    shot 华容道
     local crop="$(px 100)x$(px 70)+$((x + $(px 106)))+$((y + $(px 42)))"
+    shot_when_drawn 华容道 "$crop"
     if [ "$RATIO" = 1 ]; then
         # At scale 1 the picture itself, pixel for pixel.
         local differ
@@ -113,11 +118,9 @@ check_scaled_program() {
     expect_window "$game" "rez" 567 "$(awk -v h="$h" -v r="$RATIO" 'BEGIN { printf "%d\n", h / r + 0.5 }')"
     xdotool windowactivate --sync "$game" key Return
     local top=$((y + h - $(px 382))) # the client area, below the menu bar
-    sleep 0.5
-    shot rez
-    [ "$RATIO" = 1 ] ||
-        sharp "$SHOTS/$TEST_NAME-rez.png" \
-            "$(px 110)x$(px 140)+$((x + $(px 328)))+$((top + $(px 186)))" "the side panel's text"
+    crop="$(px 110)x$(px 140)+$((x + $(px 328)))+$((top + $(px 186)))"
+    shot_when_drawn rez "$crop"
+    [ "$RATIO" = 1 ] || sharp "$SHOTS/$TEST_NAME-rez.png" "$crop" "the side panel's text"
     xdotool key ctrl+q
     wait_no_window rez 5
     launcher=$(wait_window "$LAUNCHER_TITLE" 5)
