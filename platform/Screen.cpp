@@ -74,8 +74,8 @@ std::uint16_t Word(const QByteArray& bytes, int at) {
 }
 
 // A cursor picture shows at its own size in the program's units: on a scaled screen its
-// pixels, hot spot included, are multiplied by the screen's ratio. A picture of `ratio`
-// pixels per unit (a double) is scaled by what the screen needs beyond that.
+// pixels, hot spot included, are multiplied by the screen's ratio. A picture of
+// `pictureRatio` pixels per unit (a double) is scaled by what the screen needs beyond that.
 QCursor ScaledCursor(const QImage& image, QPoint hotSpot, qreal ratio, int pictureRatio) {
     if (ratio == pictureRatio)
         return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
