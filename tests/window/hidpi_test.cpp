@@ -64,7 +64,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
 
 } // namespace
 
-TEST(HighDensity, TheDoubleLiesBesideThePictureWithAtTwoBeforeTheExtension) {
+TEST(HighDensity, TheDoubleIsNamedWithAt2xBeforeTheExtension) {
     struct Case {
         const char* path;
         const char* expected;
