@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
 #include "platform/Palette.h"
+#include "platform/Picture.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
@@ -33,7 +34,7 @@ QFont Song(int pixelSize = 13, bool bold = false) {
 }
 
 QPixmap Picture(const char* name) {
-    return QPixmap(QStringLiteral(":/infowin/") + QString::fromLatin1(name));
+    return platform::LoadPicture(QStringLiteral(":/infowin/") + QString::fromLatin1(name));
 }
 
 const char* const ProfileText =

@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/Picture.h"
 #include "platform/Text.h"
 
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -53,6 +55,18 @@ QImage NewRgbImage(QSize size) {
     return QImage(size, QImage::Format_RGB32);
 }
 
+// Whether the painter's device has more than one pixel per unit: a cosmetic pen there is
+// thinner than a unit, so thin lines are filled as unit squares instead.
+bool Dense(const QPainter& painter) {
+    return painter.device() && painter.device()->devicePixelRatio() != 1.0;
+}
+
+// Pixels for a bitmap of this size in units at the given ratio.
+QSize PixelSize(QSize units, qreal ratio) {
+    return QSize(static_cast<int>(std::ceil(units.width() * ratio)),
+                 static_cast<int>(std::ceil(units.height() * ratio)));
+}
+
 } // namespace
 
 template <class PaintFunction> void Canvas::Paint(const QRect& bounds, PaintFunction&& paint) {
@@ -87,9 +101,11 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
             painter.fillRect(area, Brush.Color);
         if (Pen.Style == PenStyle::Clear || Pen.Width <= 0)
             return;
-        if (Pen.Width == 1 && Pen.Color.alpha() == 255 && area.width() > 1 && area.height() > 1) {
+        const bool dense = Dense(painter);
+        if (Pen.Width == 1 && (Pen.Color.alpha() == 255 || dense) && area.width() > 1 &&
+            area.height() > 1) {
             // The same pixels as the thin outline below, as four rectangles one pixel thick
-            // instead of a stroke along every pixel.
+            // that do not overlap, instead of a stroke along every pixel.
             const QRect sides = area.adjusted(0, 1, 0, -1);
             painter.fillRect(QRect(area.topLeft(), area.topRight()), Pen.Color);
             painter.fillRect(QRect(area.bottomLeft(), area.bottomRight()), Pen.Color);
@@ -97,6 +113,10 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
                 painter.fillRect(QRect(sides.topLeft(), sides.bottomLeft()), Pen.Color);
                 painter.fillRect(QRect(sides.topRight(), sides.bottomRight()), Pen.Color);
             }
+            return;
+        }
+        if (Pen.Width == 1 && dense) {
+            painter.fillRect(area, Pen.Color); // one row or column: the outline is all of it
             return;
         }
         if (Pen.Width == 1) {
@@ -155,7 +175,7 @@ void Canvas::LineTo(int x, int y) {
     const QRect bounds =
         QRect(from, to).normalized().adjusted(-half, -half, Pen.Width - half, Pen.Width - half);
     Paint(bounds, [&](QPainter& painter) {
-        if (Pen.Width == 1) {
+        if (Pen.Width == 1 && !Dense(painter)) {
             painter.setPen(QPen(Pen.Color, 0));
             painter.drawPoints(points.data(), static_cast<int>(points.size()));
             return;
@@ -181,13 +201,17 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 }
 
 void Canvas::Draw(int x, int y, const QPixmap& picture) {
-    Paint(QRect(QPoint(x, y), picture.size()),
-          [&](QPainter& painter) { painter.drawPixmap(x, y, picture); });
+    Paint(QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()), [&](QPainter& painter) {
+        SmoothForRatio(painter, picture.devicePixelRatio());
+        painter.drawPixmap(x, y, picture);
+    });
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
-    Paint(QRect(QPoint(x, y), picture.size()),
-          [&](QPainter& painter) { painter.drawImage(x, y, picture); });
+    Paint(QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()), [&](QPainter& painter) {
+        SmoothForRatio(painter, picture.devicePixelRatio());
+        painter.drawImage(x, y, picture);
+    });
 }
 
 void Canvas::StretchDraw(const QRect& rect, const QImage& picture) {
@@ -203,21 +227,35 @@ void Canvas::CopyRect(const QRect& dest, const Canvas& source, const QRect& sour
         return;
     Paint(dest, [&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(dest, *from, sourceRect);
+        const qreal ratio = from->devicePixelRatio();
+        if (ratio == 1.0) {
+            painter.drawImage(dest, *from, sourceRect);
+            return;
+        }
+        // The source rectangle in the bitmap's own pixels.
+        painter.drawImage(
+            QRectF(dest), *from,
+            QRectF(QPointF(sourceRect.topLeft()) * ratio, QSizeF(sourceRect.size()) * ratio));
     });
 }
 
 void Bitmap::SetSize(int width, int height) {
-    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    size_ = QSize(std::max(width, 0), std::max(height, 0));
+    const qreal ratio = DevicePixelRatio();
+    image_ = QImage(PixelSize(size_, ratio), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
 }
 
 void Bitmap::Resize(int width, int height) {
     const QSize size(std::max(width, 0), std::max(height, 0));
-    if (image_.size() == size)
+    const qreal ratio = DevicePixelRatio();
+    if (size_ == size && image_.devicePixelRatio() == ratio && !image_.isNull())
         return;
+    size_ = size;
     image_ = QImage(); // the old pixels go before the new ones come
-    image_ = NewRgbImage(size);
+    image_ = NewRgbImage(PixelSize(size, ratio));
+    image_.setDevicePixelRatio(ratio);
 }
 
 } // namespace platform

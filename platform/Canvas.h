@@ -76,7 +76,8 @@ class Canvas {
     QPoint penPos_;
 };
 
-// An off-screen bitmap with a canvas.
+// An off-screen bitmap with a canvas. Its size is in the program's units; it holds as many
+// pixels per unit as the screen has, so what is drawn on it shows sharp there.
 class Bitmap {
   public:
     Bitmap() {
@@ -91,14 +92,15 @@ class Bitmap {
     // before it reads any; the same size keeps the pixels it holds. A screen-sized bitmap
     // takes its memory from huge pages where the system offers them.
     void Resize(int width, int height);
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return size_.width(); }
+    int Height() const { return size_.height(); }
     const QImage& Image() const { return image_; }
 
     platform::Canvas Canvas;
 
   private:
     QImage image_;
+    QSize size_;
 };
 
 } // namespace platform

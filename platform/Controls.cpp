@@ -67,7 +67,7 @@ void Image::LoadFromFile(const QString& path) { SetPicture(LoadPicture(path)); }
 void Image::SetPicture(const QPixmap& picture) {
     picture_ = picture;
     if (autoSize_ && !picture_.isNull())
-        resize(picture_.size());
+        resize(picture_.deviceIndependentSize().toSize());
     update();
 }
 
@@ -86,6 +86,7 @@ void Image::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), picture_);
     } else {
+        SmoothForRatio(painter, picture_.devicePixelRatio());
         painter.drawPixmap(0, 0, picture_);
     }
 }
@@ -151,9 +152,11 @@ void BitBtn::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     // Centred, and one pixel further down and right while pressed.
-    QPoint at((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2);
+    const QSize size = glyph_.deviceIndependentSize().toSize();
+    QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown())
         at += QPoint(1, 1);
+    SmoothForRatio(painter, glyph_.devicePixelRatio());
     painter.drawPixmap(at, glyph_);
 }
 
@@ -186,7 +189,7 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         painter.drawText(rect().translated(shift), Qt::AlignCenter, caption);
         return;
     }
-    const int side = std::min(glyph_.height(), height() - 4);
+    const int side = std::min(qRound(glyph_.deviceIndependentSize().height()), height() - 4);
     const int textWidth = fontMetrics().horizontalAdvance(caption);
     const int left = (width() - side - 3 - textWidth) / 2;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cmath>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -155,8 +157,13 @@ void Form::LayOutMenu() {
 void Form::InvalidateRect(const QRect& rect) { client_->update(rect); }
 
 QImage& Form::Surface() {
-    if (surface_.size() != client_->size()) {
-        surface_ = QImage(client_->size(), QImage::Format_RGB32);
+    // As many pixels per unit as the window's screen shows, so what is drawn stays sharp.
+    const qreal ratio = client_->devicePixelRatio();
+    const QSize pixels(static_cast<int>(std::ceil(client_->width() * ratio)),
+                       static_cast<int>(std::ceil(client_->height() * ratio)));
+    if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
+        surface_ = QImage(pixels, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
         surface_.fill(palette().color(QPalette::Window));
         pending_ = QRegion();
     }
@@ -191,8 +198,10 @@ void Form::PaintClient(QWidget* target, QPaintEvent* event) {
     }
     pending_ -= event->region();
     QPainter painter(target);
+    const qreal ratio = surface.devicePixelRatio();
     for (const QRect& rect : event->region())
-        painter.drawImage(rect, surface, rect);
+        painter.drawImage(QRectF(rect), surface,
+                          QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
 }
 
 bool Form::event(QEvent* event) {

@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
 
 #include <cstdint>
 #include <cstdlib>
@@ -93,7 +95,9 @@ bool PictureIsWhole(const QByteArray& bytes) {
     return true;
 }
 
-QImage LoadImage(const QString& path) {
+namespace {
+
+QImage ReadImage(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(("Cannot open file " + path).toStdString());
@@ -107,6 +111,58 @@ QImage LoadImage(const QString& path) {
     const QImage image = reader.read();
     if (image.isNull())
         throw Error("Bitmap image is not valid");
+    return image;
+}
+
+} // namespace
+
+QSize PictureSize(const QPixmap& picture) { return picture.deviceIndependentSize().toSize(); }
+
+QSize PictureSize(const QImage& picture) { return picture.deviceIndependentSize().toSize(); }
+
+qreal DevicePixelRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+QString DoublePicturePath(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype end = dot > slash ? dot : path.size();
+    return path.left(end) + QStringLiteral("@2x") + path.mid(end);
+}
+
+int PictureScaleFor(qreal deviceRatio, bool doublePresent) {
+    return deviceRatio > 1.0 && doublePresent ? 2 : 1;
+}
+
+void SmoothForRatio(QPainter& painter, qreal pictureRatio) {
+    // A picture of single pixels keeps its hard pixels where a screen enlarges it.
+    if (pictureRatio > 1.0 && painter.device() &&
+        painter.device()->devicePixelRatio() != pictureRatio)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+QImage LoadImage(const QString& path) { return LoadImageForRatio(path, DevicePixelRatio()); }
+
+QImage LoadImageForRatio(const QString& path, qreal ratio) {
+    // The picture itself is read first: its errors are the ones a load gives.
+    QImage image = ReadImage(path);
+    if (ratio <= 1.0)
+        return image;
+    const QString doublePath = DoublePicturePath(path);
+    if (PictureScaleFor(ratio, QFile::exists(doublePath)) != 2)
+        return image;
+    try {
+        QImage twice = ReadImage(doublePath);
+        // A double that does not fit its picture is not taken for one.
+        if (twice.size() == image.size() * 2) {
+            // Qt 6.4 crashes scaling a paletted image smoothly at another pixel ratio.
+            if (twice.format() == QImage::Format_Indexed8 || twice.format() == QImage::Format_Mono)
+                twice = twice.convertToFormat(twice.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                      : QImage::Format_RGB32);
+            twice.setDevicePixelRatio(2);
+            return twice;
+        }
+    } catch (const Error&) {
+    }
     return image;
 }
 

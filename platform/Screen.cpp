@@ -1,5 +1,7 @@
 #include "platform/Screen.h"
 
+#include "platform/Picture.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -72,21 +74,50 @@ std::uint16_t Word(const QByteArray& bytes, int at) {
 }
 
 // A cursor picture shows at its own size in the program's units: on a scaled screen its
-// pixels, hot spot included, are multiplied by the screen's ratio.
-QCursor ScaledCursor(const QImage& image, QPoint hotSpot) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    if (ratio == 1.0)
+// pixels, hot spot included, are multiplied by the screen's ratio. A picture of
+// `pictureRatio` pixels per unit (a double) is scaled by what the screen needs beyond that.
+QCursor ScaledCursor(const QImage& image, QPoint hotSpot, qreal ratio, int pictureRatio) {
+    if (ratio == pictureRatio)
         return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
-    // Whole ratios keep the picture's hard edges; others are smoothed.
-    const bool whole = ratio == std::floor(ratio);
-    QImage scaled = image.scaled(qRound(image.width() * ratio), qRound(image.height() * ratio),
+    const qreal factor = ratio / pictureRatio;
+    // Whole enlargements of single pixels keep the picture's hard edges; others are smoothed.
+    const bool whole = pictureRatio == 1 && factor == std::floor(factor);
+    QImage scaled = image.scaled(qRound(image.width() * factor), qRound(image.height() * factor),
                                  Qt::IgnoreAspectRatio,
                                  whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     // The X server takes the hot spot in the picture's pixels.
-    return QCursor(QPixmap::fromImage(scaled), qRound(hotSpot.x() * ratio),
-                   qRound(hotSpot.y() * ratio));
+    return QCursor(QPixmap::fromImage(scaled), qRound(hotSpot.x() * factor),
+                   qRound(hotSpot.y() * factor));
+}
+
+struct CursorPicture {
+    QImage image;
+    QPoint hotSpot;
+};
+
+// A cursor file's picture and hot spot; a null picture when it cannot be read.
+CursorPicture ReadCursorFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    // Header: reserved, type (2 for a cursor), count; the first entry holds the hot spot
+    // where an icon keeps planes and bit count.
+    if (bytes.size() < 22 || Word(bytes, 2) != 2 || Word(bytes, 4) < 1)
+        return {};
+    const QPoint hotSpot(Word(bytes, 10), Word(bytes, 12));
+    QImage image = QImage::fromData(bytes);
+    if (image.isNull()) {
+        // Read as an icon, whose entry fields are a hint only.
+        bytes[2] = 1;
+        bytes[10] = 1;
+        bytes[11] = 0;
+        bytes[12] = 0;
+        bytes[13] = 0;
+        image = QImage::fromData(bytes, "ICO");
+    }
+    return {image, hotSpot};
 }
 
 } // namespace
@@ -100,10 +131,22 @@ int Width() { return Area().width(); }
 int Height() { return Area().height(); }
 
 QPoint KeepOnScreen(QPoint wanted, QSize size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return KeepOnScreenForRatio(wanted, size, screen ? screen->devicePixelRatio() : 1.0);
+}
+
+QPoint KeepOnScreenForRatio(QPoint wanted, QSize size, qreal ratio) {
     const QRect area = Area();
-    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
-    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
-    return {x, y};
+    // At a fractional ratio the corner and the size are rounded to pixels apart, which can
+    // put the far edge a pixel past the screen's: such a window comes in by a unit.
+    const auto inside = [ratio](int at, int length, int low, int end) {
+        at = std::max(low, std::min(at, end - length));
+        if (at > low && qRound(at * ratio) + qRound(length * ratio) > qRound(end * ratio))
+            --at;
+        return at;
+    };
+    return {inside(wanted.x(), size.width(), area.left(), area.right() + 1),
+            inside(wanted.y(), size.height(), area.top(), area.bottom() + 1)};
 }
 
 void CenterOnScreen(QWidget* window) {
@@ -128,28 +171,21 @@ void RemoveCursorAt(int index) {
 bool HasCursorAt(int index) { return State().table.count(index) != 0; }
 
 QCursor LoadCursorFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return LoadCursorFileForRatio(path, screen ? screen->devicePixelRatio() : 1.0);
+}
+
+QCursor LoadCursorFileForRatio(const QString& path, qreal ratio) {
+    const CursorPicture single = ReadCursorFile(path);
+    if (single.image.isNull())
         return QCursor(Qt::ArrowCursor);
-    QByteArray bytes = file.readAll();
-    // Header: reserved, type (2 for a cursor), count; the first entry holds the hot spot
-    // where an icon keeps planes and bit count.
-    if (bytes.size() < 22 || Word(bytes, 2) != 2 || Word(bytes, 4) < 1)
-        return QCursor(Qt::ArrowCursor);
-    const QPoint hotSpot(Word(bytes, 10), Word(bytes, 12));
-    QImage image = QImage::fromData(bytes);
-    if (image.isNull()) {
-        // Read as an icon, whose entry fields are a hint only.
-        bytes[2] = 1;
-        bytes[10] = 1;
-        bytes[11] = 0;
-        bytes[12] = 0;
-        bytes[13] = 0;
-        image = QImage::fromData(bytes, "ICO");
+    const QString doublePath = DoublePicturePath(path);
+    if (PictureScaleFor(ratio, QFile::exists(doublePath)) == 2) {
+        const CursorPicture twice = ReadCursorFile(doublePath);
+        if (twice.image.size() == single.image.size() * 2)
+            return ScaledCursor(twice.image, twice.hotSpot, ratio, 2);
     }
-    if (image.isNull())
-        return QCursor(Qt::ArrowCursor);
-    return ScaledCursor(image, hotSpot);
+    return ScaledCursor(single.image, single.hotSpot, ratio, 1);
 }
 
 void SetCursor(int index) {

@@ -124,15 +124,17 @@ void TForm5::SetUp() {
     BackImage = std::move(back);
 
     MaximizeOverScreen();
-    Carry(game_.Activate(width(), height(), {ArbiterImage.width(), ArbiterImage.height()},
-                         {NeedleImage.width(), NeedleImage.height()}));
+    const QSize arbiterSize = platform::PictureSize(ArbiterImage);
+    const QSize needleSize = platform::PictureSize(NeedleImage);
+    Carry(game_.Activate(width(), height(), {arbiterSize.width(), arbiterSize.height()},
+                         {needleSize.width(), needleSize.height()}));
 }
 
 void TForm5::BuildScene(const rescue::BuildScene& scene) {
     const QRect client = ToRect(scene.Client);
     // The background is stretched once per size and picture, over every pixel: an opaque
     // picture leaves nothing of what was there, one with transparency shows white through.
-    if (!BackCanvas || BackCanvas->Image().size() != client.size()) {
+    if (!BackCanvas || QSize(BackCanvas->Width(), BackCanvas->Height()) != client.size()) {
         if (!BackCanvas)
             BackCanvas = std::make_unique<platform::Bitmap>();
         if (BackImage.hasAlphaChannel())

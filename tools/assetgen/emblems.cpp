@@ -13,12 +13,12 @@ QImage appIcon() {
     QRadialGradient sky(QPointF(40, 34), 80);
     sky.setColorAt(0, QColor(44, 78, 170));
     sky.setColorAt(1, QColor(0, 6, 84));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(pictureRect(image), sky);
 
     QRadialGradient glow(QPointF(48, 50), 46);
     glow.setColorAt(0, QColor(190, 255, 180, 120));
     glow.setColorAt(1, QColor(190, 255, 180, 0));
-    p.fillRect(image.rect(), glow);
+    p.fillRect(pictureRect(image), glow);
 
     drawCrystal(p, QRectF(0, -3, 96, 96));
     return image;

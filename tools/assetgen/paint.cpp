@@ -3,10 +3,30 @@
 #include <QPainter>
 #include <QPolygonF>
 
+namespace {
+int currentScale = 1;
+} // namespace
+
+void setPixelScale(int scale) { currentScale = scale; }
+
+int pixelScale() { return currentScale; }
+
 QImage newCanvas(int width, int height, QColor fill) {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * currentScale, height * currentScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(currentScale);
     image.fill(fill);
     return image;
+}
+
+QImage newTransparentCanvas(int width, int height) {
+    QImage image(width * currentScale, height * currentScale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(currentScale);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QRect pictureRect(const QImage& image) {
+    return QRect(QPoint(), image.deviceIndependentSize().toSize());
 }
 
 namespace {

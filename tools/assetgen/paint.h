@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -10,8 +11,19 @@ class QPainter;
 
 enum class Suit { Spades, Hearts, Diamonds, Clubs };
 
-// An opaque image filled with one colour, ready for antialiased painting.
+// Device pixels per picture pixel of what is drawn now: 1 for the pictures the games load,
+// 2 for their "@2x" variants for high-density screens. Every drawing works in picture pixels,
+// so one drawing makes both.
+void setPixelScale(int scale);
+int pixelScale();
+
+// An opaque image filled with one colour, ready for antialiased painting; width and height in
+// picture pixels, so it holds pixelScale() times as many pixels each way.
 QImage newCanvas(int width, int height, QColor fill);
+// The same for an image with alpha, transparent.
+QImage newTransparentCanvas(int width, int height);
+// The image's rectangle in picture pixels.
+QRect pictureRect(const QImage& image);
 
 // Suit outline centred on the origin, spanning -1..1 on both axes.
 QPainterPath suitPath(Suit suit);

@@ -105,7 +105,7 @@ QImage puzzlePiece(int index) {
     QLinearGradient face(0, 0, w * 0.3, h);
     face.setColorAt(0, look.tile.lighter(122));
     face.setColorAt(1, look.tile.darker(118));
-    p.fillRect(image.rect(), face);
+    p.fillRect(pictureRect(image), face);
 
     // A raised tile: light top and left edges, dark bottom and right edges.
     const int bevel = 3;
@@ -119,7 +119,7 @@ QImage puzzlePiece(int index) {
                    QPointF(w - bevel, h - bevel), QPointF(w - bevel, bevel), QPointF(w, 0)}});
 
     // Inner frame with small corner studs.
-    const QRectF frame = QRectF(image.rect()).adjusted(6.5, 6.5, -6.5, -6.5);
+    const QRectF frame = QRectF(pictureRect(image)).adjusted(6.5, 6.5, -6.5, -6.5);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(look.trim, 1.4));
     p.drawRoundedRect(frame, 4, 4);

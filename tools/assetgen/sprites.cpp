@@ -14,16 +14,19 @@ namespace {
 // smoother edges than antialiasing alone gives at 32 pixels.
 QImage supersampled(int size, QColor background, const std::function<void(QPainter&)>& draw) {
     constexpr int factor = 4;
-    QImage big(size * factor, size * factor, QImage::Format_ARGB32_Premultiplied);
+    const int pixels = size * pixelScale();
+    QImage big(pixels * factor, pixels * factor, QImage::Format_ARGB32_Premultiplied);
     big.fill(background);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(factor, factor);
+        p.scale(factor * pixelScale(), factor * pixelScale());
         draw(p);
     }
-    return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    QImage small = big.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32);
+    small.setDevicePixelRatio(pixelScale());
+    return small;
 }
 
 QPainterPath mirrored(const QPainterPath& path, qreal axisX) {
@@ -339,7 +342,7 @@ QImage spaceBackground() {
     sky.setColorAt(0, QColor(2, 2, 14));
     sky.setColorAt(0.7, QColor(10, 6, 34));
     sky.setColorAt(1, QColor(24, 10, 44));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(pictureRect(image), sky);
 
     // Fixed seed: the same sky on every build.
     QRandomGenerator random(511);

@@ -31,7 +31,7 @@ QImage studioBanner() {
     QLinearGradient fade(0, 0, w, 0);
     fade.setColorAt(0, Qt::white);
     fade.setColorAt(1, QColor(196, 236, 190));
-    p.fillRect(image.rect(), fade);
+    p.fillRect(pictureRect(image), fade);
     // Rising arcs behind the name, like a sunrise over a field.
     for (int i = 0; i < 4; ++i) {
         p.setPen(QPen(QColor(0, 128 + 30 * i, 40, 90), 2));
@@ -56,7 +56,7 @@ QImage studioMotto() {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Green);
     p.setFont(studioFont(QStringLiteral("AR PL UKai CN"), 15, true));
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("真诚 · 创新 · 共享"));
+    p.drawText(pictureRect(image), Qt::AlignCenter, QStringLiteral("真诚 · 创新 · 共享"));
     p.setPen(QColor(0, 128, 0, 120));
     p.drawLine(4, h - 2, w - 5, h - 2);
     return image;
@@ -70,7 +70,7 @@ QImage studioSideStrip() {
     QLinearGradient fall(0, 0, 0, h);
     fall.setColorAt(0, QColor(0, 150, 0));
     fall.setColorAt(1, QColor(170, 230, 160));
-    p.fillRect(image.rect(), fall);
+    p.fillRect(pictureRect(image), fall);
     p.setPen(Qt::white);
     p.setFont(studioFont(QStringLiteral("DejaVu Sans"), 12, true));
     const QString letters = QStringLiteral("ORVANE");
@@ -131,7 +131,7 @@ QImage publicServiceBackground() {
     sky.setColorAt(0, QColor(8, 22, 58));
     sky.setColorAt(0.55, QColor(30, 60, 90));
     sky.setColorAt(1, QColor(20, 50, 30));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(pictureRect(image), sky);
     QRandomGenerator stars(936);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 70; ++i) {
@@ -168,8 +168,7 @@ QImage publicServiceBackground() {
 }
 
 QImage closeGlyph() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = newTransparentCanvas(32, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient ball(QPointF(12, 11), 18);
