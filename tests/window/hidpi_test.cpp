@@ -305,8 +305,9 @@ TEST(HighDensity, AWindowKeptOnTheScreenStaysOnItInPixelsAtEveryRatio) {
             EXPECT_GE(at.y(), 0) << where;
             // Moved in by a unit at most, and only where the pixels need it.
             EXPECT_LE((plain - at).manhattanLength(), 2) << where;
-            if (ratio == 1.0 || ratio == 2.0 || ratio == 3.0)
+            if (ratio == 1.0 || ratio == 2.0 || ratio == 3.0) {
                 EXPECT_EQ(at, plain) << where;
+            }
         }
     }
     EXPECT_EQ(platform::Screen::KeepOnScreenForRatio({909, 321}, {115, 419}, 1.5),
