@@ -6,7 +6,10 @@
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStringList>
+#include <QTimer>
 
 #include <exception>
 
@@ -59,6 +62,8 @@ TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
     SetBorderStyle(platform::BorderStyle::None);
     SetClientSize(123, 73);
     SetColor(Qt::black);
+    // The paint covers every pixel itself, from the scene or in the window's colour.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Shown in the state the first activation asks for: a state change from inside the
     // activation handler can make the window manager activate the window a second time,
     // and each activation rebuilds the scene.
@@ -69,7 +74,6 @@ TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
     Timer1 = new platform::Timer(this, 3);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     OnActivate = [this] { FormActivate(); };
-    OnPaint = [this](const QRegion& repainted) { FormPaint(repainted); };
     OnMouseMove = [this](platform::ShiftState shift, int x, int y) { FormMouseMove(shift, x, y); };
 
     FormShow();
@@ -81,8 +85,23 @@ void TForm5::FormShow() {
     platform::InvokeSilently([this] {
         platform::MessageBox(this, StoryText, StoryTitle, platform::MB_ICONINFORMATION);
         Carry(game_.Open());
-        // ShowModal brings the window to the foreground once it is shown.
+        // ShowModal brings the window to the foreground once it is shown; the surfaces are
+        // made while the window manager gets to activating it.
+        QTimer::singleShot(0, this, [this] { PrepareSurfaces(); });
     });
+}
+
+void TForm5::PrepareSurfaces() {
+    if (givenUp_ || sceneBuilt_ || BackCanvas)
+        return;
+    try {
+        // Only ahead of time: the activation reads the pictures as always and keeps these
+        // surfaces when it finds the same background at the same size.
+        BackImage = platform::LoadAssetImage(BackFile);
+        MakeSurfaces(QRect(QPoint(0, 0), size()));
+    } catch (...) {
+        BackImage = QImage(); // the activation tells what cannot be read
+    }
 }
 
 void TForm5::FormActivate() {
@@ -128,8 +147,8 @@ void TForm5::SetUp() {
                          {NeedleImage.width(), NeedleImage.height()}));
 }
 
-void TForm5::BuildScene(const rescue::BuildScene& scene) {
-    const QRect client = ToRect(scene.Client);
+void TForm5::MakeSurfaces(const QRect& client) {
+    bool fresh = false;
     // The background is stretched once per size and picture, over every pixel: an opaque
     // picture leaves nothing of what was there, one with transparency shows white through.
     if (!BackCanvas || BackCanvas->Image().size() != client.size()) {
@@ -140,16 +159,34 @@ void TForm5::BuildScene(const rescue::BuildScene& scene) {
         else
             BackCanvas->Resize(client.width(), client.height());
         BackCanvas->Canvas.StretchDraw(client, BackImage);
+        fresh = true;
     }
-    // The scene is drawn afresh on each activation, a copy of the whole background first.
+    // The background comes back on the scene where the sprites left it different, all of it
+    // on a new surface or a new background.
     if (!SceneCanvas)
         SceneCanvas = std::make_unique<platform::Bitmap>();
+    if (SceneCanvas->Image().size() != client.size())
+        fresh = true;
     SceneCanvas->Resize(client.width(), client.height());
-    SceneCanvas->Canvas.CopyRect(client, BackCanvas->Canvas, client);
-    SceneCanvas->Canvas.Draw(scene.Arbiter.X, scene.Arbiter.Y, ArbiterImage);
-    SceneCanvas->Canvas.Draw(scene.Needle.X, scene.Needle.Y, NeedleImage);
+    const QRegion restore = fresh ? QRegion(client) : sceneDirty_ & client;
+    for (const QRect& rect : restore)
+        SceneCanvas->Canvas.CopyRect(rect, BackCanvas->Canvas, rect);
+    sceneDirty_ = QRegion();
+}
 
+void TForm5::BuildScene(const rescue::BuildScene& scene) {
+    // The scene is drawn afresh on each activation.
+    MakeSurfaces(ToRect(scene.Client));
+    DrawSprites(scene.Arbiter.X, scene.Arbiter.Y, scene.Needle.X, scene.Needle.Y);
+    sceneBuilt_ = true;
     update();
+}
+
+void TForm5::DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY) {
+    SceneCanvas->Canvas.Draw(arbiterX, arbiterY, ArbiterImage);
+    SceneCanvas->Canvas.Draw(needleX, needleY, NeedleImage);
+    sceneDirty_ += QRect(QPoint(arbiterX, arbiterY), ArbiterImage.size());
+    sceneDirty_ += QRect(QPoint(needleX, needleY), NeedleImage.size());
 }
 
 void TForm5::MaximizeOverScreen() {
@@ -159,13 +196,27 @@ void TForm5::MaximizeOverScreen() {
     setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
-void TForm5::FormPaint(const QRegion& repainted) {
-    platform::InvokeSilently([this, &repainted] {
-        if (!SceneCanvas)
-            return;
-        // Only what is repainted, one to one from the scene.
-        for (const QRect& rect : repainted.intersected(ToRect(game_.ClientBox)))
-            Canvas.CopyRect(rect, SceneCanvas->Canvas, rect);
+void TForm5::paintEvent(QPaintEvent* event) {
+    // Notes the region; with no paint handler the form keeps no surface of its own.
+    platform::Form::paintEvent(event);
+    QPainter painter(this);
+    FormPaint(painter, event->region());
+}
+
+void TForm5::FormPaint(QPainter& painter, const QRegion& repainted) {
+    platform::InvokeSilently([this, &painter, &repainted] {
+        // Only what is repainted, one to one from the scene; the window's colour elsewhere.
+        QRegion blank = repainted;
+        if (sceneBuilt_) {
+            const QRegion shown = repainted & ToRect(game_.ClientBox) &
+                                  QRect(QPoint(0, 0), SceneCanvas->Image().size());
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& rect : shown)
+                painter.drawImage(rect.topLeft(), SceneCanvas->Image(), rect);
+            blank -= shown;
+        }
+        for (const QRect& rect : blank)
+            painter.fillRect(rect, palette().color(QPalette::Window));
     });
 }
 
@@ -175,7 +226,7 @@ void TForm5::FormMouseMove(platform::ShiftState, int x, int) {
 
 void TForm5::Timer1Timer() {
     platform::InvokeSilently([this] {
-        if (!SceneCanvas || !BackCanvas)
+        if (!sceneBuilt_)
             return;
         Carry(game_.Tick());
     });
@@ -183,7 +234,7 @@ void TForm5::Timer1Timer() {
 
 void TForm5::Carry(const rescue::Effects& effects) {
     // A set-up while the question was open may have failed and left no scene.
-    const auto scene = [this] { return SceneCanvas && BackCanvas; };
+    const auto scene = [this] { return sceneBuilt_; };
     core::Apply(
         effects, [this](const rescue::BuildScene& e) { BuildScene(e); },
         [this, &scene](const rescue::EraseBoxes& e) {
@@ -193,12 +244,11 @@ void TForm5::Carry(const rescue::Effects& effects) {
             const QRect arbiter = ToRect(e.Arbiter);
             SceneCanvas->Canvas.CopyRect(needle, BackCanvas->Canvas, needle);
             SceneCanvas->Canvas.CopyRect(arbiter, BackCanvas->Canvas, arbiter);
+            sceneDirty_ -= QRegion(needle) + QRegion(arbiter);
         },
         [this, &scene](const rescue::DrawSprites& e) {
-            if (!scene())
-                return;
-            SceneCanvas->Canvas.Draw(e.Arbiter.X, e.Arbiter.Y, ArbiterImage);
-            SceneCanvas->Canvas.Draw(e.Needle.X, e.Needle.Y, NeedleImage);
+            if (scene())
+                DrawSprites(e.Arbiter.X, e.Arbiter.Y, e.Needle.X, e.Needle.Y);
         },
         [this, &scene](const rescue::RefreshBoxes& e) {
             if (!scene())
@@ -235,6 +285,8 @@ void TForm5::Release() {
     BackImage = QImage();
     BackCanvas.reset();
     SceneCanvas.reset();
+    sceneDirty_ = QRegion();
+    sceneBuilt_ = false;
 }
 
 void TForm5::HidePointer(bool hide) {

@@ -7,9 +7,12 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 
 #include <exception>
 #include <memory>
+
+class QPainter;
 
 // The arbiter rescue game: a maximised window without a title bar; the scene is kept
 // off-screen and each tick copies only the two changed boxes of it to the window.
@@ -31,7 +34,7 @@ class TForm5 : public platform::Form {
 
     void FormShow();
     void FormActivate();
-    void FormPaint(const QRegion& repainted);
+    void FormPaint(QPainter& painter, const QRegion& repainted);
     void FormMouseMove(platform::ShiftState shift, int x, int y);
     void Timer1Timer();
 
@@ -41,6 +44,7 @@ class TForm5 : public platform::Form {
 
   protected:
     void FormClose(platform::CloseAction& action);
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void SetUp();
@@ -49,7 +53,14 @@ class TForm5 : public platform::Form {
     void MaximizeOverScreen();
     // Carries out the game's effects in order.
     void Carry(const rescue::Effects& effects);
+    // Reads the background and makes both surfaces for the window's size before the first
+    // activation needs them.
+    void PrepareSurfaces();
+    // The background stretched to the client, and the scene showing it without sprites.
+    void MakeSurfaces(const QRect& client);
     void BuildScene(const rescue::BuildScene& scene);
+    // Draws both sprites on the scene and notes where they lie.
+    void DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY);
     void AskAfterFall();
     void Release();
     void HidePointer(bool hide);
@@ -57,4 +68,6 @@ class TForm5 : public platform::Form {
     rescue::RescueGame game_;
     bool pointerHidden_ = false;
     bool givenUp_ = false;
+    QRegion sceneDirty_;      // where the scene differs from the background
+    bool sceneBuilt_ = false; // the scene has its sprites and shows
 };
