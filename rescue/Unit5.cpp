@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
-#include <QTimer>
 
 #include <exception>
 
@@ -85,23 +84,39 @@ void TForm5::FormShow() {
     platform::InvokeSilently([this] {
         platform::MessageBox(this, StoryText, StoryTitle, platform::MB_ICONINFORMATION);
         Carry(game_.Open());
-        // ShowModal brings the window to the foreground once it is shown; the surfaces are
-        // made while the window manager gets to activating it.
-        QTimer::singleShot(0, this, [this] { PrepareSurfaces(); });
+        // ShowModal brings the window to the foreground once it is shown; meanwhile the
+        // surfaces are made on another thread.
+        PrepareSurfaces();
     });
 }
 
 void TForm5::PrepareSurfaces() {
-    if (givenUp_ || sceneBuilt_ || BackCanvas)
-        return;
-    try {
-        // Only ahead of time: the activation reads the pictures as always and keeps these
-        // surfaces when it finds the same background at the same size.
-        BackImage = platform::LoadAssetImage(BackFile);
-        MakeSurfaces(QRect(QPoint(0, 0), size()));
-    } catch (...) {
-        BackImage = QImage(); // the activation tells what cannot be read
-    }
+    const QRect client(QPoint(0, 0), size());
+    prepared_ = std::async(std::launch::async, [client] {
+        Surfaces made;
+        try {
+            made.backImage = platform::LoadAssetImage(BackFile);
+            MakeSurfaces(made, client);
+        } catch (...) {
+            made = Surfaces(); // the activation tells what cannot be read
+        }
+        return made;
+    });
+}
+
+bool TForm5::TakePreparedSurfaces() {
+    if (!prepared_.valid())
+        return false;
+    Surfaces made = prepared_.get();
+    // Only ahead of time: the activation reads the pictures as always and keeps these
+    // surfaces when it finds the same background at the same size.
+    if (sceneBuilt_ || BackCanvas || !made.back)
+        return false;
+    BackImage = std::move(made.backImage);
+    BackCanvas = std::move(made.back);
+    SceneCanvas = std::move(made.scene);
+    sceneDirty_ = QRegion();
+    return true;
 }
 
 void TForm5::FormActivate() {
@@ -130,11 +145,13 @@ void TForm5::GiveUp(const std::exception* error) {
 }
 
 void TForm5::SetUp() {
+    const bool prepared = TakePreparedSurfaces();
     // The pictures are read anew on each activation; one that cannot be read ends the game
-    // (GiveUp releases everything), so a failed load leaves no scene.
+    // (GiveUp releases everything), so a failed load leaves no scene. The first activation
+    // takes the background read for it as the window came up.
     QPixmap arbiter = platform::LoadAssetPicture(ArbiterFile);
     QPixmap needle = platform::LoadAssetPicture(NeedleFile);
-    QImage back = platform::LoadAssetImage(BackFile);
+    QImage back = prepared ? BackImage : platform::LoadAssetImage(BackFile);
     // The stretched background holds the picture read before: another picture redraws it.
     if (back != BackImage)
         BackCanvas.reset();
@@ -147,36 +164,44 @@ void TForm5::SetUp() {
                          {NeedleImage.width(), NeedleImage.height()}));
 }
 
-void TForm5::MakeSurfaces(const QRect& client) {
+void TForm5::MakeSurfaces(Surfaces& surfaces, const QRect& client) {
     bool fresh = false;
     // The background is stretched once per size and picture, over every pixel: an opaque
     // picture leaves nothing of what was there, one with transparency shows white through.
-    if (!BackCanvas || BackCanvas->Image().size() != client.size()) {
-        if (!BackCanvas)
-            BackCanvas = std::make_unique<platform::Bitmap>();
-        if (BackImage.hasAlphaChannel())
-            BackCanvas->SetSize(client.width(), client.height());
+    auto& back = surfaces.back;
+    if (!back || back->Image().size() != client.size()) {
+        if (!back)
+            back = std::make_unique<platform::Bitmap>();
+        if (surfaces.backImage.hasAlphaChannel())
+            back->SetSize(client.width(), client.height());
         else
-            BackCanvas->Resize(client.width(), client.height());
-        BackCanvas->Canvas.StretchDraw(client, BackImage);
+            back->Resize(client.width(), client.height());
+        back->Canvas.StretchDraw(client, surfaces.backImage);
         fresh = true;
     }
     // The background comes back on the scene where the sprites left it different, all of it
     // on a new surface or a new background.
-    if (!SceneCanvas)
-        SceneCanvas = std::make_unique<platform::Bitmap>();
-    if (SceneCanvas->Image().size() != client.size())
+    auto& scene = surfaces.scene;
+    if (!scene)
+        scene = std::make_unique<platform::Bitmap>();
+    if (scene->Image().size() != client.size())
         fresh = true;
-    SceneCanvas->Resize(client.width(), client.height());
-    const QRegion restore = fresh ? QRegion(client) : sceneDirty_ & client;
+    scene->Resize(client.width(), client.height());
+    const QRegion restore = fresh ? QRegion(client) : surfaces.dirty & client;
     for (const QRect& rect : restore)
-        SceneCanvas->Canvas.CopyRect(rect, BackCanvas->Canvas, rect);
-    sceneDirty_ = QRegion();
+        scene->Canvas.CopyRect(rect, back->Canvas, rect);
+    surfaces.dirty = QRegion();
 }
 
 void TForm5::BuildScene(const rescue::BuildScene& scene) {
     // The scene is drawn afresh on each activation.
-    MakeSurfaces(ToRect(scene.Client));
+    Surfaces surfaces{std::move(BackImage), std::move(BackCanvas), std::move(SceneCanvas),
+                      std::move(sceneDirty_)};
+    MakeSurfaces(surfaces, ToRect(scene.Client));
+    BackImage = std::move(surfaces.backImage);
+    BackCanvas = std::move(surfaces.back);
+    SceneCanvas = std::move(surfaces.scene);
+    sceneDirty_ = QRegion();
     DrawSprites(scene.Arbiter.X, scene.Arbiter.Y, scene.Needle.X, scene.Needle.Y);
     sceneBuilt_ = true;
     update();
@@ -190,6 +215,10 @@ void TForm5::DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY) {
 }
 
 void TForm5::MaximizeOverScreen() {
+    const Qt::WindowStates over = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((windowState() & over) == over && geometry() == platform::Screen::Area() &&
+        minimumSize().isNull() && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        return; // already so: nothing to tell the window manager again
     ShowMaximized();
     // Maximised without a frame, the window covers the whole screen, task bar included;
     // window managers do that only for full-screen windows.
@@ -280,6 +309,8 @@ void TForm5::AskAfterFall() {
 }
 
 void TForm5::Release() {
+    if (prepared_.valid())
+        prepared_.get();
     ArbiterImage = QPixmap();
     NeedleImage = QPixmap();
     BackImage = QImage();

@@ -10,6 +10,7 @@
 #include <QRegion>
 
 #include <exception>
+#include <future>
 #include <memory>
 
 class QPainter;
@@ -53,11 +54,19 @@ class TForm5 : public platform::Form {
     void MaximizeOverScreen();
     // Carries out the game's effects in order.
     void Carry(const rescue::Effects& effects);
-    // Reads the background and makes both surfaces for the window's size before the first
-    // activation needs them.
+    struct Surfaces {
+        QImage backImage;
+        std::unique_ptr<platform::Bitmap> back;
+        std::unique_ptr<platform::Bitmap> scene;
+        QRegion dirty; // where the scene differs from the background
+    };
+    // Reads the background and makes both surfaces for the window's size on another thread,
+    // before the first activation needs them; the activation takes them.
     void PrepareSurfaces();
+    // Whether they were taken, with the background they were made from.
+    bool TakePreparedSurfaces();
     // The background stretched to the client, and the scene showing it without sprites.
-    void MakeSurfaces(const QRect& client);
+    static void MakeSurfaces(Surfaces& surfaces, const QRect& client);
     void BuildScene(const rescue::BuildScene& scene);
     // Draws both sprites on the scene and notes where they lie.
     void DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY);
@@ -70,4 +79,5 @@ class TForm5 : public platform::Form {
     bool givenUp_ = false;
     QRegion sceneDirty_;      // where the scene differs from the background
     bool sceneBuilt_ = false; // the scene has its sprites and shows
+    std::future<Surfaces> prepared_;
 };
