@@ -237,11 +237,16 @@ void TForm5::FormPaint(QPainter& painter, const QRegion& repainted) {
         // Only what is repainted, one to one from the scene; the window's colour elsewhere.
         QRegion blank = repainted;
         if (sceneBuilt_) {
-            const QRegion shown = repainted & ToRect(game_.ClientBox) &
-                                  QRect(QPoint(0, 0), SceneCanvas->Image().size());
+            const QRegion shown =
+                repainted & ToRect(game_.ClientBox) &
+                QRect(QPoint(0, 0), SceneCanvas->Image().deviceIndependentSize().toSize());
+            const QImage& image = SceneCanvas->Image();
+            const qreal ratio = image.devicePixelRatio();
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             for (const QRect& rect : shown)
-                painter.drawImage(rect.topLeft(), SceneCanvas->Image(), rect);
+                painter.drawImage(
+                    QRectF(rect), image,
+                    QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
             blank -= shown;
         }
         for (const QRect& rect : blank)
