@@ -334,7 +334,9 @@ void TForm2::PaintBox(const QRect& box, const QRegion& repainted) {
     if (outline)
         Canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
     else
-        Canvas.FillRect(box);
+        // Rectangle by rectangle of the region: the clip is not run down the whole box.
+        for (const QRect& rect : repainted& box)
+            Canvas.FillRect(rect);
 }
 
 void TForm2::FormPaint(const QRegion& repainted) {
