@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -52,7 +54,10 @@ class MediaThread {
                 return;
             running_ = true;
             stopping_ = false;
-            thread_ = std::thread([this] { Run(); });
+            thread_ = std::thread([this] {
+                pthread_setname_np(pthread_self(), "melvo-media");
+                Run();
+            });
         }
         jobs_.push_back(std::move(job));
         wake_.notify_one();
@@ -379,6 +384,7 @@ void CloseIdleDevice() {
     if (s.audio != MediaState::Audio::Open || s.mix->Mix_Playing(kSoundChannel) ||
         s.mix->Mix_PlayingMusic())
         return;
+    g_deviceOpen = false; // the ends the closing itself reports start no countdown
     ReleaseLoaded();
     s.mix->Mix_CloseAudio();
     SetAudio(MediaState::Audio::Idle);

@@ -1,8 +1,8 @@
 // Costs of the media back end as a game sees them: how long the first and later
-// PlaySoundFile calls hold the GUI thread, what the process costs while idle after a sound
-// (CPU ticks and wake-ups, every thread counted), and how long a sound or an opened sequence
-// takes to start once the device has been idle.
-// Usage: bench_media [--head-start-ms N] [--idle-seconds N] [--settle-ms N]
+// PlaySoundFile calls hold the GUI thread and how soon the sound plays, what the process costs
+// while idle after a sound (CPU ticks and wake-ups, every thread counted), and how long a sound or
+// an opened sequence takes to start once the device has been idle. Usage: bench_media
+// [--head-start-ms N] [--idle-seconds N] [--settle-ms N]
 //   head start: time the program runs its event loop before the first sound (a player reaching
 //   a game); idle seconds: length of the idle measurement, 0 to skip it; settle: wait after the
 //   sound ended before measuring idle.
@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
     RunEvents(settleMs);
     std::printf("idle %d ms after the sound: device %s, SDL threads: %s\n", settleMs,
                 platform::MediaAudible() ? "open" : "closed", qPrintable(AudioThreads()));
+    // The query above runs on the media thread: it is back asleep before the count starts.
+    RunEvents(100);
     const auto before = Snapshot();
     RunEvents(idleSeconds * 1000);
     const auto after = Snapshot();
