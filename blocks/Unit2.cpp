@@ -285,20 +285,40 @@ void TForm2::FormClose(platform::CloseAction& action) {
 }
 
 void TForm2::PaintCell(int x, int y, int size) {
+    // Where the canvas has a pixel per unit, a picture of the cell drawn once per size: one
+    // drawing instead of five, the same pixels, the pen and brush left as the cell leaves them.
+    if (devicePixelRatioF() == 1.0) {
+        QImage& picture = cellPictures_[size];
+        if (picture.isNull()) {
+            picture = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent); // what the cell does not draw stays as it was
+            platform::Canvas canvas;
+            canvas.BindImage([&picture] { return &picture; });
+            DrawCell(canvas, 0, 0, size);
+        }
+        Canvas.Draw(x, y, picture);
+        Canvas.Pen = LimePen;
+        Canvas.Brush = RedBrush;
+        return;
+    }
+    DrawCell(Canvas, x, y, size);
+}
+
+void TForm2::DrawCell(platform::Canvas& canvas, int x, int y, int size) const {
     const int x2 = x + size;
     const int y2 = y + size;
-    Canvas.Pen = BlackPen;
-    Canvas.MoveTo(x + 1, y + 1);
-    Canvas.LineTo(x + 1, y2 - 1);
-    Canvas.MoveTo(x + 1, y2 - 1);
-    Canvas.LineTo(x2 - 1, y2 - 1);
-    Canvas.Pen = LimePen;
-    Canvas.MoveTo(x + 1, y + 1);
-    Canvas.LineTo(x2 - 1, y + 1);
-    Canvas.MoveTo(x2 - 1, y + 1);
-    Canvas.LineTo(x2 - 1, y2 - 1);
-    Canvas.Brush = RedBrush;
-    Canvas.Rectangle(x + 2, y + 2, x2 - 2, y2 - 2);
+    canvas.Pen = BlackPen;
+    canvas.MoveTo(x + 1, y + 1);
+    canvas.LineTo(x + 1, y2 - 1);
+    canvas.MoveTo(x + 1, y2 - 1);
+    canvas.LineTo(x2 - 1, y2 - 1);
+    canvas.Pen = LimePen;
+    canvas.MoveTo(x + 1, y + 1);
+    canvas.LineTo(x2 - 1, y + 1);
+    canvas.MoveTo(x2 - 1, y + 1);
+    canvas.LineTo(x2 - 1, y2 - 1);
+    canvas.Brush = RedBrush;
+    canvas.Rectangle(x + 2, y + 2, x2 - 2, y2 - 2);
 }
 
 void TForm2::PaintBox(const QRect& box, const QRegion& repainted) {
@@ -314,7 +334,9 @@ void TForm2::PaintBox(const QRect& box, const QRegion& repainted) {
     if (outline)
         Canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
     else
-        Canvas.FillRect(box);
+        // Rectangle by rectangle of the region: the clip is not run down the whole box.
+        for (const QRect& rect : repainted& box)
+            Canvas.FillRect(rect);
 }
 
 void TForm2::FormPaint(const QRegion& repainted) {
@@ -322,28 +344,38 @@ void TForm2::FormPaint(const QRegion& repainted) {
     // skipped: a step repaints a few cells of the well.
     // The outline takes the pen the previous paint left: black only the first time.
     const QRect client = Client()->rect();
+    const QRect well(QPoint(WellLeft, WellTop), QPoint(310, 369));
+    // The well covers all of its box: the client's colour goes only round it.
     Canvas.Brush = NavyBrush;
-    PaintBox(client, repainted);
+    PaintBox(client, repainted - well);
     Canvas.Brush = GreenBrush;
-    PaintBox(QRect(QPoint(WellLeft, WellTop), QPoint(310, 369)), repainted);
+    PaintBox(well, repainted);
 
     Canvas.Brush = RedBrush;
     Canvas.Pen = LimePen;
     const blocks::TBrickBoard& board = game_.Board();
     const int size = board.CellSize();
     if (game_.ShowGrid()) {
-        for (int i = 0; i <= board.Rows(); ++i) {
-            const int y = WellTop + i * size;
-            if (repainted.intersects(QRect(WellLeft, y, 300, 1))) {
-                Canvas.MoveTo(WellLeft, y);
-                Canvas.LineTo(310, y);
+        // Each line only across the rectangles of the region: the same pixels as the whole
+        // line clipped, without running the clip along all of it.
+        for (const QRect& rect : repainted) {
+            for (int i = 0; i <= board.Rows(); ++i) {
+                const int y = WellTop + i * size;
+                const int left = std::max(WellLeft, rect.left());
+                const int right = std::min(310, rect.right() + 1);
+                if (y >= rect.top() && y <= rect.bottom() && left < right) {
+                    Canvas.MoveTo(left, y);
+                    Canvas.LineTo(right, y);
+                }
             }
-        }
-        for (int j = 0; j <= board.Cols(); ++j) {
-            const int x = WellLeft + j * size;
-            if (repainted.intersects(QRect(x, WellTop, 1, 360))) {
-                Canvas.MoveTo(x, WellTop);
-                Canvas.LineTo(x, 370);
+            for (int j = 0; j <= board.Cols(); ++j) {
+                const int x = WellLeft + j * size;
+                const int top = std::max(WellTop, rect.top());
+                const int bottom = std::min(370, rect.bottom() + 1);
+                if (x >= rect.left() && x <= rect.right() && top < bottom) {
+                    Canvas.MoveTo(x, top);
+                    Canvas.LineTo(x, bottom);
+                }
             }
         }
     }

@@ -8,7 +8,10 @@
 #include "platform/Opener.h"
 #include "platform/Timer.h"
 
+#include <QImage>
+
 #include <cstdint>
+#include <map>
 
 // The falling-block game window "rez": the well, the side panel with the next brick, the
 // menu of sizes, levels, grid and music, driven by the timer and the keys. The rules and
@@ -103,6 +106,7 @@ class TForm2 : public platform::Form {
     platform::MenuItem* ItemOf(blocks::TItem item) const;
     void OpenMusic();
     void PaintCell(int x, int y, int size);
+    void DrawCell(platform::Canvas& canvas, int x, int y, int size) const;
     // Canvas.Rectangle over the box, skipping what lies outside the region.
     void PaintBox(const QRect& box, const QRegion& repainted);
 
@@ -113,5 +117,6 @@ class TForm2 : public platform::Form {
     platform::Brush GreenBrush;
     platform::Brush RedBrush;
     platform::Brush NavyBrush;
-    int panelLineHeight_ = 0; // of the side panel's texts
+    int panelLineHeight_ = 0;            // of the side panel's texts
+    std::map<int, QImage> cellPictures_; // a cell of each size, drawn once
 };

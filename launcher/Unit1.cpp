@@ -88,7 +88,11 @@ void Tmelvop::BuildControls() {
         });
 
     TrayIcon1 = new platform::TrayIcon(this);
-    TrayIcon1->SetIcon(QIcon(QStringLiteral(":/melvogames.png")));
+    // The program's icon as the start-up gave it to the application, read only once.
+    QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull())
+        icon = QIcon(QStringLiteral(":/melvogames.png"));
+    TrayIcon1->SetIcon(icon);
     TrayIcon1->SetHint(QStringLiteral("Melvo游戏集v1.21*-*"));
     TrayIcon1->SetClickItem(QStringLiteral("打开或关闭主菜单"));
     TrayIcon1->OnRestore = [this] { TrayIcon1Restore(); };

@@ -6,6 +6,8 @@
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStringList>
 
 #include <exception>
@@ -59,6 +61,8 @@ TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
     SetBorderStyle(platform::BorderStyle::None);
     SetClientSize(123, 73);
     SetColor(Qt::black);
+    // The paint covers every pixel itself, from the scene or in the window's colour.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Shown in the state the first activation asks for: a state change from inside the
     // activation handler can make the window manager activate the window a second time,
     // and each activation rebuilds the scene.
@@ -69,7 +73,6 @@ TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
     Timer1 = new platform::Timer(this, 3);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     OnActivate = [this] { FormActivate(); };
-    OnPaint = [this](const QRegion& repainted) { FormPaint(repainted); };
     OnMouseMove = [this](platform::ShiftState shift, int x, int y) { FormMouseMove(shift, x, y); };
 
     FormShow();
@@ -81,8 +84,39 @@ void TForm5::FormShow() {
     platform::InvokeSilently([this] {
         platform::MessageBox(this, StoryText, StoryTitle, platform::MB_ICONINFORMATION);
         Carry(game_.Open());
-        // ShowModal brings the window to the foreground once it is shown.
+        // ShowModal brings the window to the foreground once it is shown; meanwhile the
+        // surfaces are made on another thread.
+        PrepareSurfaces();
     });
+}
+
+void TForm5::PrepareSurfaces() {
+    const QRect client(QPoint(0, 0), size());
+    prepared_ = std::async(std::launch::async, [client] {
+        Surfaces made;
+        try {
+            made.backImage = platform::LoadAssetImage(BackFile);
+            MakeSurfaces(made, client);
+        } catch (...) {
+            made = Surfaces(); // the activation tells what cannot be read
+        }
+        return made;
+    });
+}
+
+bool TForm5::TakePreparedSurfaces() {
+    if (!prepared_.valid())
+        return false;
+    Surfaces made = prepared_.get();
+    // Only ahead of time: the activation reads the pictures as always and keeps these
+    // surfaces when it finds the same background at the same size.
+    if (sceneBuilt_ || BackCanvas || !made.back)
+        return false;
+    BackImage = std::move(made.backImage);
+    BackCanvas = std::move(made.back);
+    SceneCanvas = std::move(made.scene);
+    sceneDirty_ = QRegion();
+    return true;
 }
 
 void TForm5::FormActivate() {
@@ -111,11 +145,13 @@ void TForm5::GiveUp(const std::exception* error) {
 }
 
 void TForm5::SetUp() {
+    const bool prepared = TakePreparedSurfaces();
     // The pictures are read anew on each activation; one that cannot be read ends the game
-    // (GiveUp releases everything), so a failed load leaves no scene.
+    // (GiveUp releases everything), so a failed load leaves no scene. The first activation
+    // takes the background read for it as the window came up.
     QPixmap arbiter = platform::LoadAssetPicture(ArbiterFile);
     QPixmap needle = platform::LoadAssetPicture(NeedleFile);
-    QImage back = platform::LoadAssetImage(BackFile);
+    QImage back = prepared ? BackImage : platform::LoadAssetImage(BackFile);
     // The stretched background holds the picture read before: another picture redraws it.
     if (back != BackImage)
         BackCanvas.reset();
@@ -130,44 +166,93 @@ void TForm5::SetUp() {
                          {needleSize.width(), needleSize.height()}));
 }
 
-void TForm5::BuildScene(const rescue::BuildScene& scene) {
-    const QRect client = ToRect(scene.Client);
+void TForm5::MakeSurfaces(Surfaces& surfaces, const QRect& client) {
+    bool fresh = false;
     // The background is stretched once per size and picture, over every pixel: an opaque
     // picture leaves nothing of what was there, one with transparency shows white through.
-    if (!BackCanvas || QSize(BackCanvas->Width(), BackCanvas->Height()) != client.size()) {
-        if (!BackCanvas)
-            BackCanvas = std::make_unique<platform::Bitmap>();
-        if (BackImage.hasAlphaChannel())
-            BackCanvas->SetSize(client.width(), client.height());
+    auto& back = surfaces.back;
+    if (!back || QSize(back->Width(), back->Height()) != client.size()) {
+        if (!back)
+            back = std::make_unique<platform::Bitmap>();
+        if (surfaces.backImage.hasAlphaChannel())
+            back->SetSize(client.width(), client.height());
         else
-            BackCanvas->Resize(client.width(), client.height());
-        BackCanvas->Canvas.StretchDraw(client, BackImage);
+            back->Resize(client.width(), client.height());
+        back->Canvas.StretchDraw(client, surfaces.backImage);
+        fresh = true;
     }
-    // The scene is drawn afresh on each activation, a copy of the whole background first.
-    if (!SceneCanvas)
-        SceneCanvas = std::make_unique<platform::Bitmap>();
-    SceneCanvas->Resize(client.width(), client.height());
-    SceneCanvas->Canvas.CopyRect(client, BackCanvas->Canvas, client);
-    SceneCanvas->Canvas.Draw(scene.Arbiter.X, scene.Arbiter.Y, ArbiterImage);
-    SceneCanvas->Canvas.Draw(scene.Needle.X, scene.Needle.Y, NeedleImage);
+    // The background comes back on the scene where the sprites left it different, all of it
+    // on a new surface or a new background.
+    auto& scene = surfaces.scene;
+    if (!scene)
+        scene = std::make_unique<platform::Bitmap>();
+    if (QSize(scene->Width(), scene->Height()) != client.size())
+        fresh = true;
+    scene->Resize(client.width(), client.height());
+    const QRegion restore = fresh ? QRegion(client) : surfaces.dirty & client;
+    for (const QRect& rect : restore)
+        scene->Canvas.CopyRect(rect, back->Canvas, rect);
+    surfaces.dirty = QRegion();
+}
 
+void TForm5::BuildScene(const rescue::BuildScene& scene) {
+    // The scene is drawn afresh on each activation.
+    Surfaces surfaces{std::move(BackImage), std::move(BackCanvas), std::move(SceneCanvas),
+                      std::move(sceneDirty_)};
+    MakeSurfaces(surfaces, ToRect(scene.Client));
+    BackImage = std::move(surfaces.backImage);
+    BackCanvas = std::move(surfaces.back);
+    SceneCanvas = std::move(surfaces.scene);
+    sceneDirty_ = QRegion();
+    DrawSprites(scene.Arbiter.X, scene.Arbiter.Y, scene.Needle.X, scene.Needle.Y);
+    sceneBuilt_ = true;
     update();
 }
 
+void TForm5::DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY) {
+    SceneCanvas->Canvas.Draw(arbiterX, arbiterY, ArbiterImage);
+    SceneCanvas->Canvas.Draw(needleX, needleY, NeedleImage);
+    sceneDirty_ += QRect(QPoint(arbiterX, arbiterY), ArbiterImage.size());
+    sceneDirty_ += QRect(QPoint(needleX, needleY), NeedleImage.size());
+}
+
 void TForm5::MaximizeOverScreen() {
+    const Qt::WindowStates over = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((windowState() & over) == over && geometry() == platform::Screen::Area() &&
+        minimumSize().isNull() && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        return; // already so: nothing to tell the window manager again
     ShowMaximized();
     // Maximised without a frame, the window covers the whole screen, task bar included;
     // window managers do that only for full-screen windows.
     setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
-void TForm5::FormPaint(const QRegion& repainted) {
-    platform::InvokeSilently([this, &repainted] {
-        if (!SceneCanvas)
-            return;
-        // Only what is repainted, one to one from the scene.
-        for (const QRect& rect : repainted.intersected(ToRect(game_.ClientBox)))
-            Canvas.CopyRect(rect, SceneCanvas->Canvas, rect);
+void TForm5::paintEvent(QPaintEvent* event) {
+    // Notes the region; with no paint handler the form keeps no surface of its own.
+    platform::Form::paintEvent(event);
+    QPainter painter(this);
+    FormPaint(painter, event->region());
+}
+
+void TForm5::FormPaint(QPainter& painter, const QRegion& repainted) {
+    platform::InvokeSilently([this, &painter, &repainted] {
+        // Only what is repainted, one to one from the scene; the window's colour elsewhere.
+        QRegion blank = repainted;
+        if (sceneBuilt_) {
+            const QRegion shown =
+                repainted & ToRect(game_.ClientBox) &
+                QRect(QPoint(0, 0), SceneCanvas->Image().deviceIndependentSize().toSize());
+            const QImage& image = SceneCanvas->Image();
+            const qreal ratio = image.devicePixelRatio();
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& rect : shown)
+                painter.drawImage(
+                    QRectF(rect), image,
+                    QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+            blank -= shown;
+        }
+        for (const QRect& rect : blank)
+            painter.fillRect(rect, palette().color(QPalette::Window));
     });
 }
 
@@ -177,7 +262,7 @@ void TForm5::FormMouseMove(platform::ShiftState, int x, int) {
 
 void TForm5::Timer1Timer() {
     platform::InvokeSilently([this] {
-        if (!SceneCanvas || !BackCanvas)
+        if (!sceneBuilt_)
             return;
         Carry(game_.Tick());
     });
@@ -185,7 +270,7 @@ void TForm5::Timer1Timer() {
 
 void TForm5::Carry(const rescue::Effects& effects) {
     // A set-up while the question was open may have failed and left no scene.
-    const auto scene = [this] { return SceneCanvas && BackCanvas; };
+    const auto scene = [this] { return sceneBuilt_; };
     core::Apply(
         effects, [this](const rescue::BuildScene& e) { BuildScene(e); },
         [this, &scene](const rescue::EraseBoxes& e) {
@@ -195,12 +280,11 @@ void TForm5::Carry(const rescue::Effects& effects) {
             const QRect arbiter = ToRect(e.Arbiter);
             SceneCanvas->Canvas.CopyRect(needle, BackCanvas->Canvas, needle);
             SceneCanvas->Canvas.CopyRect(arbiter, BackCanvas->Canvas, arbiter);
+            sceneDirty_ -= QRegion(needle) + QRegion(arbiter);
         },
         [this, &scene](const rescue::DrawSprites& e) {
-            if (!scene())
-                return;
-            SceneCanvas->Canvas.Draw(e.Arbiter.X, e.Arbiter.Y, ArbiterImage);
-            SceneCanvas->Canvas.Draw(e.Needle.X, e.Needle.Y, NeedleImage);
+            if (scene())
+                DrawSprites(e.Arbiter.X, e.Arbiter.Y, e.Needle.X, e.Needle.Y);
         },
         [this, &scene](const rescue::RefreshBoxes& e) {
             if (!scene())
@@ -232,11 +316,15 @@ void TForm5::AskAfterFall() {
 }
 
 void TForm5::Release() {
+    if (prepared_.valid())
+        prepared_.get();
     ArbiterImage = QPixmap();
     NeedleImage = QPixmap();
     BackImage = QImage();
     BackCanvas.reset();
     SceneCanvas.reset();
+    sceneDirty_ = QRegion();
+    sceneBuilt_ = false;
 }
 
 void TForm5::HidePointer(bool hide) {

@@ -7,9 +7,13 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 
 #include <exception>
+#include <future>
 #include <memory>
+
+class QPainter;
 
 // The arbiter rescue game: a maximised window without a title bar; the scene is kept
 // off-screen and each tick copies only the two changed boxes of it to the window.
@@ -31,7 +35,7 @@ class TForm5 : public platform::Form {
 
     void FormShow();
     void FormActivate();
-    void FormPaint(const QRegion& repainted);
+    void FormPaint(QPainter& painter, const QRegion& repainted);
     void FormMouseMove(platform::ShiftState shift, int x, int y);
     void Timer1Timer();
 
@@ -41,6 +45,7 @@ class TForm5 : public platform::Form {
 
   protected:
     void FormClose(platform::CloseAction& action);
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void SetUp();
@@ -49,7 +54,22 @@ class TForm5 : public platform::Form {
     void MaximizeOverScreen();
     // Carries out the game's effects in order.
     void Carry(const rescue::Effects& effects);
+    struct Surfaces {
+        QImage backImage;
+        std::unique_ptr<platform::Bitmap> back;
+        std::unique_ptr<platform::Bitmap> scene;
+        QRegion dirty; // where the scene differs from the background
+    };
+    // Reads the background and makes both surfaces for the window's size on another thread,
+    // before the first activation needs them; the activation takes them.
+    void PrepareSurfaces();
+    // Whether they were taken, with the background they were made from.
+    bool TakePreparedSurfaces();
+    // The background stretched to the client, and the scene showing it without sprites.
+    static void MakeSurfaces(Surfaces& surfaces, const QRect& client);
     void BuildScene(const rescue::BuildScene& scene);
+    // Draws both sprites on the scene and notes where they lie.
+    void DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY);
     void AskAfterFall();
     void Release();
     void HidePointer(bool hide);
@@ -57,4 +77,7 @@ class TForm5 : public platform::Form {
     rescue::RescueGame game_;
     bool pointerHidden_ = false;
     bool givenUp_ = false;
+    QRegion sceneDirty_;      // where the scene differs from the background
+    bool sceneBuilt_ = false; // the scene has its sprites and shows
+    std::future<Surfaces> prepared_;
 };

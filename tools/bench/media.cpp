@@ -1,8 +1,8 @@
 // Costs of the media back end as a game sees them: how long the first and later
-// PlaySoundFile calls hold the GUI thread, what the process costs while idle after a sound
-// (CPU ticks and wake-ups, every thread counted), and how long a sound or an opened sequence
-// takes to start once the device has been idle.
-// Usage: bench_media [--head-start-ms N] [--idle-seconds N] [--settle-ms N]
+// PlaySoundFile calls hold the GUI thread and how soon the sound plays, what the process costs
+// while idle after a sound (CPU ticks and wake-ups, every thread counted), and how long a sound or
+// an opened sequence takes to start once the device has been idle. Usage: bench_media
+// [--head-start-ms N] [--idle-seconds N] [--settle-ms N]
 //   head start: time the program runs its event loop before the first sound (a player reaching
 //   a game); idle seconds: length of the idle measurement, 0 to skip it; settle: wait after the
 //   sound ended before measuring idle.
@@ -81,12 +81,16 @@ void WaitForSilence() {
         RunEvents(5);
 }
 
-double TimedPlay(const char* file) {
+// The time the call holds the GUI thread; `sounding` gets the time until the sound plays.
+double TimedPlay(const char* file, double* sounding = nullptr) {
     QElapsedTimer clock;
     clock.start();
     const bool played = platform::PlaySoundFile(QString::fromLatin1(file));
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    if (!played || !platform::PlayingSound())
+    const bool playing = bool(platform::PlayingSound()); // waits for the media thread
+    if (sounding)
+        *sounding = double(clock.nsecsElapsed()) / 1e6;
+    if (!played || !playing)
         std::printf("   (the sound did not start)\n");
     return ms;
 }
@@ -143,13 +147,14 @@ int main(int argc, char** argv) {
     QDir::setCurrent(folder.path());
 
     RunEvents(headStartMs);
-    const double first = TimedPlay("DAT\\tone.wav");
+    double firstSounding = 0, laterSounding = 0;
+    const double first = TimedPlay("DAT\\tone.wav", &firstSounding);
     WaitForSilence();
-    const double later = TimedPlay("DAT\\tone.wav");
+    const double later = TimedPlay("DAT\\tone.wav", &laterSounding);
     WaitForSilence();
-    std::printf(
-        "PlaySoundFile on the GUI thread (%d ms head start): first %.2f ms, later %.2f ms\n",
-        headStartMs, first, later);
+    std::printf("PlaySoundFile on the GUI thread (%d ms head start): first %.2f ms, later %.2f "
+                "ms; sounding after %.2f ms, %.2f ms\n",
+                headStartMs, first, later, firstSounding, laterSounding);
     if (idleSeconds <= 0)
         return 0;
 
@@ -159,12 +164,16 @@ int main(int argc, char** argv) {
         platform::SendMediaCommand(QStringLiteral("open DAT\\tune.mid type sequencer alias tune"));
     const double open = double(clock.nsecsElapsed()) / 1e6;
     const double firstPlay = TimedSequencePlay();
+    const double sounding = double(clock.nsecsElapsed()) / 1e6;
     WaitForSequenceEnd();
-    std::printf("sequence: open %.2f ms (result %d), play %.2f ms\n", open, opened, firstPlay);
+    std::printf("sequence: open %.2f ms (result %d), play %.2f ms; sounding after %.2f ms\n", open,
+                opened, firstPlay, sounding);
 
     RunEvents(settleMs);
     std::printf("idle %d ms after the sound: device %s, SDL threads: %s\n", settleMs,
                 platform::MediaAudible() ? "open" : "closed", qPrintable(AudioThreads()));
+    // The query above runs on the media thread: it is back asleep before the count starts.
+    RunEvents(100);
     const auto before = Snapshot();
     RunEvents(idleSeconds * 1000);
     const auto after = Snapshot();

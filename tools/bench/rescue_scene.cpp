@@ -91,7 +91,7 @@ class SceneWatch : public QObject {
             [this, region] {
                 const QSize screen = form_->screen()->geometry().size();
                 const bool whole = (QRegion(QRect(QPoint(0, 0), screen)) - region).isEmpty() &&
-                                   form_->SceneCanvas &&
+                                   form_->Game().Activated() && form_->SceneCanvas &&
                                    form_->SceneCanvas->Image().size() == screen;
                 if (!whole)
                     return;
