@@ -53,35 +53,39 @@ done
 # Strikes on puppies: find one on the screen and hit its middle. Whether it is still there
 # depends on how fast this machine looks; either way the strike is counted once.
 holes=("10 10" "200 10" "100 100" "10 200" "200 200")
-# Share of the pixels that are not black in each of the five holes of a screenshot, one
-# process for all five, since a puppy does not wait.
-hole_lights() {
-    local hole hx hy crops=()
+# "lit starred" for each of the five holes of a screenshot, one process for all five, since a
+# puppy does not wait: the share of the pixels that are not black, and the share in the
+# yellow of the stars that only a struck puppy shows.
+hole_looks() {
+    local hole hx hy crop lit=() starred=()
     for hole in "${holes[@]}"; do
         read -r hx hy <<<"$hole"
-        crops+=('(' -clone 0 -crop "32x32+$((x + hx))+$((y + hy))" +repage ')')
+        crop=(-clone 0 -crop "32x32+$((x + hx))+$((y + hy))" +repage)
+        lit+=('(' "${crop[@]}" -fill white +opaque black ')')
+        starred+=('(' "${crop[@]}" -fill black +opaque '#FFDC28' -fill white -opaque '#FFDC28' ')')
     done
-    convert "$1" "${crops[@]}" -delete 0 -fill white +opaque black -format '%[fx:mean]\n' info:
+    convert "$1" "${lit[@]}" "${starred[@]}" -delete 0 -format '%[fx:mean]\n' info: |
+        awk '{ v[NR] = $1 } END { for (i = 1; i <= 5; i++) print v[i], v[i + 5] }'
 }
 above() { awk -v m="$1" -v t="$2" 'BEGIN { exit !(m > t) }'; }
+# A live puppy: lit, no stars; a struck one: its stars (15 of its 1024 pixels).
+live() { above "$1" 0.2 && ! above "$2" 0.005; }
+struck() { above "$2" 0.01; }
 tries=0
 caught=0
 for _ in $(seq 10); do
     import -window root "$WORK/field.png"
-    mapfile -t before < <(hole_lights "$WORK/field.png")
+    mapfile -t before < <(hole_looks "$WORK/field.png")
     for i in 0 1 2 3 4; do
-        above "${before[$i]}" 0.2 || continue
+        live ${before[$i]} || continue
         read -r hx hy <<<"${holes[$i]}"
         click_at $((x + hx + 16)) $((y + hy + 16))
         tries=$((tries + 1))
         sleep 0.1
         shot struck
-        # The struck picture differs from the puppy; a puppy that went leaves black.
-        mapfile -t after < <(hole_lights "$SHOTS/$TEST_NAME-struck.png")
-        changed=$(convert "$WORK/field.png" "$SHOTS/$TEST_NAME-struck.png" -crop \
-            "32x32+$((x + hx))+$((y + hy))" +repage -compose difference -composite \
-            -threshold 0 -format '%[fx:mean]' info:)
-        above "${after[$i]}" 0.2 && above "$changed" 0.05 && caught=$((caught + 1))
+        # Only a strike turns a live puppy into a struck one; one that went leaves black.
+        mapfile -t after < <(hole_looks "$SHOTS/$TEST_NAME-struck.png")
+        struck ${after[$i]} && caught=$((caught + 1))
         break
     done
     [ $tries -ge 3 ] && break
@@ -102,7 +106,7 @@ time_left=${texts[5]}
 [ "$time_left" -gt 0 ] && [ "$time_left" -lt 300 ] || fail "the time does not run: $seen"
 [ $((texts[7] + texts[8])) = $((3 + tries)) ] && [ "${texts[7]}" -ge "$caught" ] ||
     fail "strikes counted: $seen after 3 misses and $tries strikes at puppies ($caught seen struck)"
-echo "puppies struck: ${texts[7]} of $tries"
+echo "puppies struck: ${texts[7]} of $tries ($caught seen struck)"
 sleep 0.5
 [ "$(window_texts zuz | sed -n 6p)" = "$time_left" ] || fail "the time runs while paused"
 shot paused
