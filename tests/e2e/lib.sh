@@ -485,6 +485,26 @@ click_launcher_button() {
     click_at $((909 + 27 + 27)) $((321 + $1 + 18))
 }
 
+# expect_covered_toggle COMMAND...: while a window of the program runs (the about window),
+# a tray click (the command) hides the whole program and the next brings the window back;
+# the strip stays hidden until that window closes, then comes back to its corner.
+expect_covered_toggle() {
+    local about x y w h
+    click_launcher_button 316
+    about=$(wait_window '关于Zirel')
+    "$@"
+    wait_no_window '关于Zirel' 5
+    "$@"
+    wait_window '关于Zirel' 5 >/dev/null
+    sleep 0.5 # time for a wrong strip to show: nothing is meant to change
+    [ -z "$(visible_window "$LAUNCHER_TITLE")" ] || fail "the strip came back while the window runs"
+    read -r x y w h < <(geometry "$about")
+    click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
+    wait_no_window '关于Zirel' 5
+    wait_until 5 '[ "$(geometry "$(visible_window "$LAUNCHER_TITLE")")" = "909 321 115 419" ]' ||
+        fail "the strip is not back in its corner: $(geometry "$(visible_window "$LAUNCHER_TITLE")")"
+}
+
 # Four card faces in the 24-point window whose client area starts at X Y: mostly white inside
 # each picture box of the screenshot named. four_cards tells, expect_four_cards fails.
 card_whites() {

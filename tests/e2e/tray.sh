@@ -32,17 +32,5 @@ sleep 1 # time for a wrong toggle to show: nothing is meant to change
 
 # While a window of the program runs, a tray click hides the whole program and the next
 # brings the window back; the strip stays hidden until that window closes.
-click_launcher_button 316
-about=$(wait_window '关于Zirel')
-click_tray_icon
-wait_no_window '关于Zirel' 5
-click_tray_icon
-wait_window '关于Zirel' 5 >/dev/null
-sleep 0.5 # time for a wrong strip to show: nothing is meant to change
-[ -z "$(visible_window "$LAUNCHER_TITLE")" ] || fail "the strip came back while the window runs"
-read -r x y w h < <(geometry "$about")
-click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
-wait_no_window '关于Zirel' 5
-wait_window "$LAUNCHER_TITLE" 5 >/dev/null
-[ "$(geometry "$strip")" = "909 321 115 419" ] || fail "back at $(geometry "$strip")"
+expect_covered_toggle click_tray_icon
 echo "ok"

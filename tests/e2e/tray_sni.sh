@@ -84,18 +84,7 @@ expect_strip shown
 
 # While a window of the program runs, a click hides the whole program and the next brings
 # the window back; the strip stays hidden until that window closes.
-click_launcher_button 316
-about=$(wait_window '关于Zirel')
-click_at "$icon_x" "$icon_y"
-wait_no_window '关于Zirel' 5
-click_at "$icon_x" "$icon_y"
-wait_window '关于Zirel' 5 >/dev/null
-sleep 0.5 # time for a wrong strip to show: nothing is meant to change
-[ -z "$(visible_window "$LAUNCHER_TITLE")" ] || fail "the strip came back while the window runs"
-read -r x y w h < <(geometry "$about")
-click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
-wait_no_window '关于Zirel' 5
-expect_strip shown
+expect_covered_toggle click_at "$icon_x" "$icon_y"
 
 # With the strip away, the tray goes: the strip comes back.
 click_at "$icon_x" "$icon_y"
