@@ -9,7 +9,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -59,12 +58,6 @@ QImage NewRgbImage(QSize size) {
 // thinner than a unit, so thin lines are filled as unit squares instead.
 bool Dense(const QPainter& painter) {
     return painter.device() && painter.device()->devicePixelRatio() != 1.0;
-}
-
-// Pixels for a bitmap of this size in units at the given ratio.
-QSize PixelSize(QSize units, qreal ratio) {
-    return QSize(static_cast<int>(std::ceil(units.width() * ratio)),
-                 static_cast<int>(std::ceil(units.height() * ratio)));
 }
 
 } // namespace
@@ -201,14 +194,14 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 }
 
 void Canvas::Draw(int x, int y, const QPixmap& picture) {
-    Paint(QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()), [&](QPainter& painter) {
+    Paint(QRect(QPoint(x, y), PictureSize(picture)), [&](QPainter& painter) {
         SmoothForRatio(painter, picture.devicePixelRatio());
         painter.drawPixmap(x, y, picture);
     });
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
-    Paint(QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()), [&](QPainter& painter) {
+    Paint(QRect(QPoint(x, y), PictureSize(picture)), [&](QPainter& painter) {
         SmoothForRatio(painter, picture.devicePixelRatio());
         painter.drawImage(x, y, picture);
     });
@@ -227,22 +220,14 @@ void Canvas::CopyRect(const QRect& dest, const Canvas& source, const QRect& sour
         return;
     Paint(dest, [&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const qreal ratio = from->devicePixelRatio();
-        if (ratio == 1.0) {
-            painter.drawImage(dest, *from, sourceRect);
-            return;
-        }
-        // The source rectangle in the bitmap's own pixels.
-        painter.drawImage(
-            QRectF(dest), *from,
-            QRectF(QPointF(sourceRect.topLeft()) * ratio, QSizeF(sourceRect.size()) * ratio));
+        DrawImageRect(painter, dest, *from, sourceRect);
     });
 }
 
 void Bitmap::SetSize(int width, int height) {
     size_ = QSize(std::max(width, 0), std::max(height, 0));
     const qreal ratio = DevicePixelRatio();
-    image_ = QImage(PixelSize(size_, ratio), QImage::Format_RGB32);
+    image_ = QImage(SurfacePixels(size_, ratio), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
 }
@@ -254,7 +239,7 @@ void Bitmap::Resize(int width, int height) {
         return;
     size_ = size;
     image_ = QImage(); // the old pixels go before the new ones come
-    image_ = NewRgbImage(PixelSize(size, ratio));
+    image_ = NewRgbImage(SurfacePixels(size, ratio));
     image_.setDevicePixelRatio(ratio);
 }
 

@@ -67,7 +67,7 @@ void Image::LoadFromFile(const QString& path) { SetPicture(LoadPicture(path)); }
 void Image::SetPicture(const QPixmap& picture) {
     picture_ = picture;
     if (autoSize_ && !picture_.isNull())
-        resize(picture_.deviceIndependentSize().toSize());
+        resize(PictureSize(picture_));
     update();
 }
 
@@ -152,7 +152,7 @@ void BitBtn::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     // Centred, and one pixel further down and right while pressed.
-    const QSize size = glyph_.deviceIndependentSize().toSize();
+    const QSize size = PictureSize(glyph_);
     QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown())
         at += QPoint(1, 1);
@@ -189,7 +189,7 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         painter.drawText(rect().translated(shift), Qt::AlignCenter, caption);
         return;
     }
-    const int side = std::min(qRound(glyph_.deviceIndependentSize().height()), height() - 4);
+    const int side = std::min(PictureSize(glyph_).height(), height() - 4);
     const int textWidth = fontMetrics().horizontalAdvance(caption);
     const int left = (width() - side - 3 - textWidth) / 2;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,6 +2,7 @@
 
 #include "platform/Handler.h"
 #include "platform/Menu.h"
+#include "platform/Picture.h"
 #include "platform/Screen.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
-
-#include <cmath>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -159,8 +158,7 @@ void Form::InvalidateRect(const QRect& rect) { client_->update(rect); }
 QImage& Form::Surface() {
     // As many pixels per unit as the window's screen shows, so what is drawn stays sharp.
     const qreal ratio = client_->devicePixelRatio();
-    const QSize pixels(static_cast<int>(std::ceil(client_->width() * ratio)),
-                       static_cast<int>(std::ceil(client_->height() * ratio)));
+    const QSize pixels = SurfacePixels(client_->size(), ratio);
     if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
         surface_ = QImage(pixels, QImage::Format_RGB32);
         surface_.setDevicePixelRatio(ratio);
@@ -198,10 +196,8 @@ void Form::PaintClient(QWidget* target, QPaintEvent* event) {
     }
     pending_ -= event->region();
     QPainter painter(target);
-    const qreal ratio = surface.devicePixelRatio();
     for (const QRect& rect : event->region())
-        painter.drawImage(QRectF(rect), surface,
-                          QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+        DrawImageRect(painter, rect, surface, rect);
 }
 
 bool Form::event(QEvent* event) {

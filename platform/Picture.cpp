@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -138,6 +139,21 @@ void SmoothForRatio(QPainter& painter, qreal pictureRatio) {
     if (pictureRatio > 1.0 && painter.device() &&
         painter.device()->devicePixelRatio() != pictureRatio)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+QSize SurfacePixels(QSize units, qreal ratio) {
+    return QSize(static_cast<int>(std::ceil(units.width() * ratio)),
+                 static_cast<int>(std::ceil(units.height() * ratio)));
+}
+
+void DrawImageRect(QPainter& painter, const QRect& dest, const QImage& image, const QRect& source) {
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio == 1.0) {
+        painter.drawImage(dest, image, source);
+        return;
+    }
+    painter.drawImage(QRectF(dest), image,
+                      QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
 }
 
 QImage LoadImage(const QString& path) { return LoadImageForRatio(path, DevicePixelRatio()); }

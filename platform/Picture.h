@@ -34,6 +34,11 @@ int PictureScaleFor(qreal deviceRatio, bool doublePresent);
 // Smooth scaling where a double is drawn at another ratio than its own, so that on a 1.5
 // screen it is scaled down, not thinned out.
 void SmoothForRatio(QPainter& painter, qreal pictureRatio);
+// The pixels, rounded up, of a surface of this size in units at this many pixels per unit.
+QSize SurfacePixels(QSize units, qreal ratio);
+// Draws the part of an image under `source` (in units, whatever its pixels per unit) onto
+// `dest` (in units).
+void DrawImageRect(QPainter& painter, const QRect& dest, const QImage& image, const QRect& source);
 
 // The same for a picture of the asset folder, named with backslashes ("DAT\ee.ico") and
 // looked for where AssetPath looks.

@@ -212,8 +212,8 @@ void TForm5::BuildScene(const rescue::BuildScene& scene) {
 void TForm5::DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY) {
     SceneCanvas->Canvas.Draw(arbiterX, arbiterY, ArbiterImage);
     SceneCanvas->Canvas.Draw(needleX, needleY, NeedleImage);
-    sceneDirty_ += QRect(QPoint(arbiterX, arbiterY), ArbiterImage.size());
-    sceneDirty_ += QRect(QPoint(needleX, needleY), NeedleImage.size());
+    sceneDirty_ += QRect(QPoint(arbiterX, arbiterY), platform::PictureSize(ArbiterImage));
+    sceneDirty_ += QRect(QPoint(needleX, needleY), platform::PictureSize(NeedleImage));
 }
 
 void TForm5::MaximizeOverScreen() {
@@ -239,16 +239,11 @@ void TForm5::FormPaint(QPainter& painter, const QRegion& repainted) {
         // Only what is repainted, one to one from the scene; the window's colour elsewhere.
         QRegion blank = repainted;
         if (sceneBuilt_) {
-            const QRegion shown =
-                repainted & ToRect(game_.ClientBox) &
-                QRect(QPoint(0, 0), SceneCanvas->Image().deviceIndependentSize().toSize());
-            const QImage& image = SceneCanvas->Image();
-            const qreal ratio = image.devicePixelRatio();
+            const QRegion shown = repainted & ToRect(game_.ClientBox) &
+                                  QRect(0, 0, SceneCanvas->Width(), SceneCanvas->Height());
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             for (const QRect& rect : shown)
-                painter.drawImage(
-                    QRectF(rect), image,
-                    QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+                platform::DrawImageRect(painter, rect, SceneCanvas->Image(), rect);
             blank -= shown;
         }
         for (const QRect& rect : blank)
