@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -83,6 +84,24 @@ void Form::ShowModal() {
     modalLoop_ = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+}
+
+void Form::PrepareBackingStore() {
+    if (isVisible())
+        return; // its buffer holds what the screen shows
+    winId();
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    // The size the first paint asks for, so that it keeps this buffer.
+    store->resize(size());
+    const QRect all = rect();
+    store->beginPaint(all);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(all, palette().color(QPalette::Window));
+    }
+    store->endPaint();
 }
 
 void Form::SetBorderStyle(BorderStyle style, bool minimizeBox, bool maximizeBox) {

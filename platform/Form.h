@@ -39,6 +39,10 @@ class Form : public QWidget, public InputHandlers {
 
     // Shows the window application-modally and returns when it has closed.
     void ShowModal();
+    // For a hidden window about to show at its present size: makes the buffer it is painted
+    // in and writes it once, so the first paint does not wait for fresh memory (tens of
+    // milliseconds for a full-screen window).
+    void PrepareBackingStore();
 
     bool Visible() const { return isVisible(); }
     void SetVisible(bool visible) { setVisible(visible); }

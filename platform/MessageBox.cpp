@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 namespace platform {
 
@@ -37,12 +40,20 @@ QMessageBox::Icon IconOf(unsigned style) {
 // screen (the narrow launcher strip, or no owner); wide enough to show its whole title.
 class SystemMessageBox : public QMessageBox {
   public:
-    SystemMessageBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
-        : QMessageBox(icon, title, text, NoButton, owner) {
+    SystemMessageBox(Icon icon, const QString& title, const QString& text, QWidget* owner,
+                     std::function<void()> whileOpen)
+        : QMessageBox(icon, title, text, NoButton, owner), whileOpen_(std::move(whileOpen)) {
         setTextFormat(Qt::PlainText);
     }
 
   protected:
+    void paintEvent(QPaintEvent* event) override {
+        QMessageBox::paintEvent(event);
+        // After this paint has reached the screen; an answer before then cancels it.
+        if (whileOpen_)
+            QTimer::singleShot(0, this, std::exchange(whileOpen_, {}));
+    }
+
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         // Room for the title beside the window manager's icon and buttons.
@@ -54,20 +65,27 @@ class SystemMessageBox : public QMessageBox {
             return;
         Screen::CenterOnScreen(this);
     }
+
+  private:
+    std::function<void()> whileOpen_;
 };
 
 } // namespace
 
 void SetMessageBoxResponder(MessageBoxResponder responder) { Responder() = std::move(responder); }
 
-int MessageBox(QWidget* owner, const QString& text, const QString& title, unsigned style) {
-    if (Responder())
+int MessageBox(QWidget* owner, const QString& text, const QString& title, unsigned style,
+               std::function<void()> whileOpen) {
+    if (Responder()) {
+        if (whileOpen)
+            whileOpen();
         return Responder()({owner, text, title, style});
+    }
 
     // The box waits in a loop of its own: hiding it with the rest of the application (the
     // tray) must not end it, and only the user's answer does.
     QPointer<SystemMessageBox> box =
-        new SystemMessageBox(IconOf(style), title, DisplayText(text), owner);
+        new SystemMessageBox(IconOf(style), title, DisplayText(text), owner, std::move(whileOpen));
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     const bool retryCancel = (style & 0x0F) == MB_RETRYCANCEL;
     if (retryCancel) {

@@ -28,8 +28,10 @@ struct MessageBoxRecord {
 };
 
 // Shows a modal message box and returns the button pressed. Blocks until answered,
-// unless a responder is installed.
-int MessageBox(QWidget* owner, const QString& text, const QString& title, unsigned style);
+// unless a responder is installed. whileOpen, if given, runs once the box is on the screen
+// (before the responder answers it): work done while the player reads.
+int MessageBox(QWidget* owner, const QString& text, const QString& title, unsigned style,
+               std::function<void()> whileOpen = {});
 
 // Tests answer every box through a responder instead of a real window.
 using MessageBoxResponder = std::function<int(const MessageBoxRecord&)>;

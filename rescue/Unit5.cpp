@@ -82,11 +82,13 @@ TForm5::~TForm5() { HidePointer(false); }
 
 void TForm5::FormShow() {
     platform::InvokeSilently([this] {
-        platform::MessageBox(this, StoryText, StoryTitle, platform::MB_ICONINFORMATION);
-        Carry(game_.Open());
-        // ShowModal brings the window to the foreground once it is shown; meanwhile the
-        // surfaces are made on another thread.
+        // While the player reads the story, the surfaces are made on another thread and the
+        // window's buffer here.
         PrepareSurfaces();
+        platform::MessageBox(this, StoryText, StoryTitle, platform::MB_ICONINFORMATION,
+                             [this] { PrepareBackingStore(); });
+        Carry(game_.Open());
+        // ShowModal brings the window to the foreground once it is shown.
     });
 }
 
@@ -217,8 +219,8 @@ void TForm5::DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY) {
 }
 
 void TForm5::MaximizeOverScreen() {
-    const Qt::WindowStates over = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if ((windowState() & over) == over && geometry() == platform::Screen::Area() &&
+    // Window managers report a full-screen window as full-screen only, not maximised too.
+    if ((windowState() & Qt::WindowFullScreen) && geometry() == platform::Screen::Area() &&
         minimumSize().isNull() && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         return; // already so: nothing to tell the window manager again
     ShowMaximized();

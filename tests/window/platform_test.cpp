@@ -15,6 +15,7 @@
 #include "platform/Timer.h"
 #include "platform/WindowMotion.h"
 
+#include <QBackingStore>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -553,6 +554,31 @@ TEST_F(RealMessageBox, TheBoxIsWideEnoughForItsTitle) {
     EXPECT_GT(width, titleWidth);
 }
 
+TEST_F(RealMessageBox, WorkWhileOpenRunsOnceTheBoxIsOnScreenAndBeforeTheAnswer) {
+    bool answered = false;
+    int runs = 0;
+    bool shownWhenRun = false, answeredWhenRun = true;
+    WhenBoxShown([&](QWidget* box) {
+        // Answered only once the work has run, as a reader's Return comes after the paint.
+        QTimer::singleShot(200, box, [&answered, box] {
+            answered = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    });
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("读"), QStringLiteral("问"), 0,
+                                   [&] {
+                                       ++runs;
+                                       answeredWhenRun = answered;
+                                       for (QWidget* window : QApplication::topLevelWidgets())
+                                           shownWhenRun |= qobject_cast<QMessageBox*>(window) &&
+                                                           window->isVisible();
+                                   }),
+              platform::IDOK);
+    EXPECT_EQ(runs, 1) << "once, however often the box repaints";
+    EXPECT_TRUE(shownWhenRun);
+    EXPECT_FALSE(answeredWhenRun);
+}
+
 // --- screen and cursors -----------------------------------------------------------------
 
 TEST(Screen, WindowsAreKeptWhollyOnTheScreen) {
@@ -744,6 +770,33 @@ TEST_F(Painting, DrawingOutsideAPaintShowsAtOnceAndStays) {
 }
 
 // --- windows ----------------------------------------------------------------------------
+
+// A window prepared while hidden is shown from that buffer, not from a fresh one, and its
+// first paint still shows what it paints.
+TEST(Windows, APreparedBufferIsTheOneTheFirstPaintUses) {
+    platform::Form form;
+    form.SetClientSize(300, 200);
+    form.SetColor(Qt::black);
+    form.OnPaint = [&](const QRegion&) {
+        form.Canvas.Brush.Color = QColor(0, 128, 0);
+        form.Canvas.FillRect(QRect(0, 0, 300, 200));
+    };
+    form.PrepareBackingStore();
+    ASSERT_TRUE(form.backingStore());
+    auto* buffer = dynamic_cast<QImage*>(form.backingStore()->paintDevice());
+    ASSERT_TRUE(buffer);
+    const uchar* prepared = buffer->constBits();
+    EXPECT_EQ(buffer->size(), QSize(300, 200) * form.devicePixelRatio());
+    EXPECT_EQ(buffer->pixel(150, 100), qRgb(0, 0, 0)) << "written once in the window's colour";
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ProcessEvents();
+    auto* shown = dynamic_cast<QImage*>(form.backingStore()->paintDevice());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->constBits(), prepared);
+    EXPECT_EQ(PixelAt(&form, 150, 100), qRgb(0, 128, 0));
+}
 
 TEST(Windows, ASlideHideEndsWithTheWindowHidden) {
     platform::Form form;

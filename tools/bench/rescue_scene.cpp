@@ -1,8 +1,9 @@
 // How long "救神族" takes from the story box's Return to its scene fully drawn on the screen,
 // and the resident memory while it plays. Each run opens the window as the launcher does
-// (modal), answers the story box at once, and watches the window's paints: the scene counts
-// as drawn when a paint of the whole screen-sized client area from a built scene has reached
-// the X server. Runs until nothing repaints the whole window for a while, so that a second
+// (modal), answers the story box as soon as it is up (once the work the game does while the
+// player reads is done, as a reader's Return comes later), and watches the window's paints:
+// the scene counts as drawn when a paint of the whole screen-sized client area from a built
+// scene has reached the X server. Runs until nothing repaints the whole window for a while, so that a second
 // activation which draws the scene again is counted in.
 // Usage (from the program folder, on xcb under a window manager): bench_rescue_scene [--runs N]
 #include "platform/Application.h"
@@ -84,17 +85,19 @@ class SceneWatch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != form_ || event->type() != QEvent::Paint)
             return false;
+        // Judged by what this paint shows: by the time the queued call runs, a scene may have
+        // been built that the paint did not show.
         const QRegion region = static_cast<QPaintEvent*>(event)->region();
+        const QSize screen = form_->screen()->geometry().size();
+        const bool whole = (QRegion(QRect(QPoint(0, 0), screen)) - region).isEmpty() &&
+                           form_->Game().Activated() && form_->SceneCanvas &&
+                           form_->SceneCanvas->Image().size() == screen;
+        if (!whole)
+            return false;
         // Seen after the paint and the flush to the server that follow it.
         QMetaObject::invokeMethod(
             this,
-            [this, region] {
-                const QSize screen = form_->screen()->geometry().size();
-                const bool whole = (QRegion(QRect(QPoint(0, 0), screen)) - region).isEmpty() &&
-                                   form_->Game().Activated() && form_->SceneCanvas &&
-                                   form_->SceneCanvas->Image().size() == screen;
-                if (!whole)
-                    return;
+            [this] {
                 SyncWithServer();
                 lastWholeMs_ = since.elapsed();
                 lastWholeCpuMs_ = CpuMs();
@@ -165,8 +168,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // The story box is answered at once; a fall is retried, so the game plays on until the
-    // run closes the window.
+    // The story box is answered as soon as it is up; a fall is retried, so the game plays on until
+    // the run closes the window.
     platform::SetMessageBoxResponder([](const platform::MessageBoxRecord& box) {
         if ((box.style & 0x0F) == platform::MB_RETRYCANCEL)
             return platform::IDRETRY;
