@@ -5,8 +5,6 @@
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 
-#include <QIcon>
-
 #include <cstdio>
 #include <exception>
 
@@ -32,7 +30,6 @@ int RunMelvogames(platform::Application& app) {
             return 0;
         }
         app.SetTitle(QStringLiteral("Melvo游戏集v1.21"));
-        app.setWindowIcon(QIcon(QStringLiteral(":/melvogames.png")));
         {
             if (!platform::Application::CanPlaceWindows())
                 std::fputs("melvogames: on Wayland no window can place itself or stay on top: the "

@@ -88,11 +88,6 @@ void Tmelvop::BuildControls() {
         });
 
     TrayIcon1 = new platform::TrayIcon(this);
-    // The program's icon as the start-up gave it to the application, read only once.
-    QIcon icon = QGuiApplication::windowIcon();
-    if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/melvogames.png"));
-    TrayIcon1->SetIcon(icon);
     TrayIcon1->SetHint(QStringLiteral("Melvo游戏集v1.21*-*"));
     TrayIcon1->SetClickItem(QStringLiteral("打开或关闭主菜单"));
     TrayIcon1->OnRestore = [this] { TrayIcon1Restore(); };
@@ -101,7 +96,6 @@ void Tmelvop::BuildControls() {
         if (presence_.InTray())
             TrayIcon1->Restore();
     };
-    TrayIcon1->SetVisible(true);
     platform::Connect(platform::Application::Instance(), &platform::Application::Minimized, this,
                       [this] {
                           // With no tray the program stays where the window manager put it.
@@ -120,6 +114,15 @@ QString Tmelvop::CompanionPath() {
 
 void Tmelvop::FormCreate() { PlaceLauncher(); }
 
+void Tmelvop::AfterFirstPaint() {
+    // Read once, for every window of the program and for the tray.
+    const QIcon icon(QStringLiteral(":/melvogames.png"));
+    QGuiApplication::setWindowIcon(icon);
+    TrayIcon1->SetIcon(icon);
+    TrayIcon1->SetVisible(true);
+    StartCompanion();
+}
+
 void Tmelvop::StartCompanion() {
     const QString companion = CompanionPath();
     if (QFileInfo(companion).isFile())
@@ -128,8 +131,8 @@ void Tmelvop::StartCompanion() {
 
 bool Tmelvop::event(QEvent* event) {
     const bool handled = platform::Form::event(event);
-    if (event->type() == QEvent::Paint && !std::exchange(companionStarted_, true))
-        QTimer::singleShot(0, this, &Tmelvop::StartCompanion);
+    if (event->type() == QEvent::Paint && !std::exchange(firstPaintSeen_, true))
+        QTimer::singleShot(0, this, &Tmelvop::AfterFirstPaint);
     return handled;
 }
 

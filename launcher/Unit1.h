@@ -55,8 +55,10 @@ class Tmelvop : public platform::Form {
 
   private:
     void BuildControls();
-    // Starts the companion beside the executable, once the strip has been drawn the first
-    // time: its start-up must not compete with the strip's first painting.
+    // What the strip itself does not need comes once it has been drawn the first time, so
+    // as not to hold that back: the program's icon (read, and sent to the window manager
+    // with each window), the tray icon, and the companion beside the executable.
+    void AfterFirstPaint();
     static void StartCompanion();
     // Hides the launcher, shows the window modally, destroys it; shows the launcher again
     // unless the window does that itself.
@@ -66,7 +68,7 @@ class Tmelvop : public platform::Form {
     platform::Opener OpenerForGames();
 
     launcher::LauncherPresence presence_;
-    bool companionStarted_ = false;
+    bool firstPaintSeen_ = false;
 };
 
 // The one launcher of the running program.

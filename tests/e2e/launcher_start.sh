@@ -9,6 +9,11 @@ wait_until 5 "geometry_is $strip '909 321 115 419'" || fail "strip at $(geometry
 xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "strip is listed in the task bar"
 xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "strip is not kept above"
 wait_until 5 tray_icon_window || fail "no tray icon"
+# The program's icon, at its size and its double, comes to the window manager once the strip
+# has been drawn.
+icon_sizes() { xprop -id "$strip" -notype 32c _NET_WM_ICON | head -c 300; }
+wait_until 5 "icon_sizes | grep -q '_NET_WM_ICON = 96, 96,'" ||
+    fail "the strip has no 96 x 96 icon: $(icon_sizes)"
 
 # A normal window raised over the corner stays below the strip.
 xmessage -geometry 500x500+600+250 -title cover "a normal window" &

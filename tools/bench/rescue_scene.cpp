@@ -3,9 +3,9 @@
 // (modal), answers the story box as soon as it is up (once the work the game does while the
 // player reads is done, as a reader's Return comes later), and watches the window's paints:
 // the scene counts as drawn when a paint of the whole screen-sized client area from a built
-// scene has reached the X server. Runs until nothing repaints the whole window for a while, so that a second
-// activation which draws the scene again is counted in.
-// Usage (from the program folder, on xcb under a window manager): bench_rescue_scene [--runs N]
+// scene has reached the X server. Runs until nothing repaints the whole window for a while, so that
+// a second activation which draws the scene again is counted in. Usage (from the program folder, on
+// xcb under a window manager): bench_rescue_scene [--runs N]
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "rescue/Unit5.h"

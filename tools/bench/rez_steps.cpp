@@ -3,13 +3,14 @@
 // so rows fill and go and the game never ends: steps, landings, the next-brick panel and the
 // score all repaint as in play.
 // Usage: bench_rez_steps --seconds N   the window's own timer runs the game for N seconds;
-//                                      prints the process's CPU (utime + stime) as % of a core
+//                                      prints the process's CPU (user + system) as % of a core
 //        bench_rez_steps --steps K     runs K steps straight after a warm-up, each followed by
 //                                      its repaint; the steps run inside RunSteps, for
 //                                      valgrind --tool=callgrind --toggle-collect=RunSteps
 //        bench_rez_steps --steps K --shots DIR   also saves the client area after every
 //                                      step, as the screen shows it, to DIR/NNNN.png: two
 //                                      builds' pictures compare with cmp
+#include "CpuTime.h"
 #include "blocks/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -20,37 +21,10 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <string>
 
 namespace {
-
-struct CpuTicks {
-    long user = 0;
-    long system = 0;
-};
-
-// Clock ticks of CPU the process has used so far.
-CpuTicks ReadCpuTicks() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
-    std::size_t at = text.rfind(')') + 2;
-    CpuTicks ticks;
-    for (int field = 3; field <= 15; ++field) {
-        const std::size_t end = text.find(' ', at);
-        if (field == 14)
-            ticks.user = std::stol(text.substr(at, end - at));
-        if (field == 15)
-            ticks.system = std::stol(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return ticks;
-}
 
 // A clock value whose draws all give the square brick.
 std::uint32_t ClockForSquare() {
@@ -163,16 +137,15 @@ int main(int argc, char** argv) {
     }
 
     Wait(2000); // warm-up
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    const CpuTicks before = ReadCpuTicks();
+    const CpuTime before = CpuTime::Now();
     const int countedBefore = counted;
     QElapsedTimer clock;
     clock.start();
     Wait(seconds * 1000);
     const double wall = clock.elapsed() / 1000.0;
-    const CpuTicks after = ReadCpuTicks();
-    const auto share = [&](long ticks) { return 100.0 * ticks / ticksPerSecond / wall; };
-    const long user = after.user - before.user, system = after.system - before.system;
+    const CpuTime after = CpuTime::Now();
+    const auto share = [&](double cpu) { return 100.0 * cpu / wall; };
+    const double user = after.user - before.user, system = after.system - before.system;
     std::printf("seconds %.1f steps %d score %d cpu %.2f %% of a core (user %.2f, system %.2f)\n",
                 wall, counted - countedBefore, form.Board().Score(), share(user + system),
                 share(user), share(system));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The falling-block window running a game at 100 ms steps, under Xvfb with openbox: CPU as %
-# of a core over some seconds, and instructions per step under callgrind (repeatable on a
-# loaded machine, unlike the CPU share).
+# of a core over some seconds, beside a minimal Qt window repainting a small square as often
+# (what Qt and the X server cost any window that repaints ten times a second here), and
+# instructions per step under callgrind (repeatable on a loaded machine, unlike the CPU share).
 # Usage: rez_steps.sh <build folder> [seconds] [steps]
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
@@ -26,6 +27,8 @@ start_desktop 1024x768
 cd "$build/bin"
 echo "== CPU over $seconds s"
 "$bench" --seconds "$seconds"
+echo "== a minimal Qt window repainting a 30 x 30 square every 100 ms, $seconds s"
+"$build/build-tools/bench_minimal_window" --repaint-seconds "$seconds"
 if command -v valgrind >/dev/null; then
     echo "== instructions per step, $steps steps"
     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*RunSteps*' \
