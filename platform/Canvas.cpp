@@ -69,6 +69,14 @@ template <class PaintFunction> void Canvas::Paint(const QRect& bounds, PaintFunc
         painter_->restore();
         return;
     }
+    Fill(bounds, paint);
+}
+
+template <class PaintFunction> void Canvas::Fill(const QRect& bounds, PaintFunction&& paint) {
+    if (painter_) {
+        paint(*painter_);
+        return;
+    }
     QImage* image = target_ ? target_() : nullptr;
     if (!image || image->isNull())
         return;
@@ -82,7 +90,7 @@ template <class PaintFunction> void Canvas::Paint(const QRect& bounds, PaintFunc
 void Canvas::FillRect(const QRect& rect) {
     if (Brush.Style == BrushStyle::Clear || rect.isEmpty())
         return;
-    Paint(rect, [&](QPainter& painter) { painter.fillRect(rect, Brush.Color); });
+    Fill(rect, [&](QPainter& painter) { painter.fillRect(rect, Brush.Color); });
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -143,7 +151,7 @@ void Canvas::LineTo(int x, int y) {
         const QPoint last(x - sx, y - sy);
         const QRect line(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
                          QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
-        Paint(line, [&](QPainter& painter) { painter.fillRect(line, Pen.Color); });
+        Fill(line, [&](QPainter& painter) { painter.fillRect(line, Pen.Color); });
         return;
     }
     // Bresenham's line, without its end point.

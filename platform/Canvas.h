@@ -69,7 +69,11 @@ class Canvas {
     std::function<void(const QRect&)> OnDrawn;
 
   private:
+    // Runs paint on the bound painter or on the bitmap. A paint that changes the painter's
+    // state (pen, brush, font, hints) runs between a save and a restore of the bound painter.
     template <class Paint> void Paint(const QRect& bounds, Paint&& paint);
+    // For a paint that only fills with explicit colours: the bound painter's state stays.
+    template <class Paint> void Fill(const QRect& bounds, Paint&& paint);
 
     std::function<QImage*()> target_;
     QPainter* painter_ = nullptr;
