@@ -357,26 +357,23 @@ void TForm2::FormPaint(const QRegion& repainted) {
     const int size = board.CellSize();
     if (game_.ShowGrid()) {
         // Each line only across the rectangles of the region: the same pixels as the whole
-        // line clipped, without running the clip along all of it.
+        // line clipped, without running the clip along all of it. A line is given as the
+        // one-pixel-thick rectangle it covers.
+        const auto drawPiece = [this](const QRect& line, const QRect& rect) {
+            const QRect piece = line & rect;
+            if (piece.isEmpty())
+                return;
+            Canvas.MoveTo(piece.left(), piece.top());
+            if (line.height() == 1)
+                Canvas.LineTo(piece.right() + 1, piece.top());
+            else
+                Canvas.LineTo(piece.left(), piece.bottom() + 1);
+        };
         for (const QRect& rect : repainted) {
-            for (int i = 0; i <= board.Rows(); ++i) {
-                const int y = WellTop + i * size;
-                const int left = std::max(WellLeft, rect.left());
-                const int right = std::min(310, rect.right() + 1);
-                if (y >= rect.top() && y <= rect.bottom() && left < right) {
-                    Canvas.MoveTo(left, y);
-                    Canvas.LineTo(right, y);
-                }
-            }
-            for (int j = 0; j <= board.Cols(); ++j) {
-                const int x = WellLeft + j * size;
-                const int top = std::max(WellTop, rect.top());
-                const int bottom = std::min(370, rect.bottom() + 1);
-                if (x >= rect.left() && x <= rect.right() && top < bottom) {
-                    Canvas.MoveTo(x, top);
-                    Canvas.LineTo(x, bottom);
-                }
-            }
+            for (int i = 0; i <= board.Rows(); ++i)
+                drawPiece(QRect(WellLeft, WellTop + i * size, 300, 1), rect);
+            for (int j = 0; j <= board.Cols(); ++j)
+                drawPiece(QRect(WellLeft + j * size, WellTop, 1, 360), rect);
         }
     }
     // Only the rows and columns the region reaches.
