@@ -5,6 +5,7 @@
 #include "platform/Handler.h"
 #include "platform/MessageBox.h"
 #include "platform/StartupTrace.h"
+#include "platform/TrayIcon.h"
 #include "platform/X11Window.h"
 
 #include <QDialog>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPixmapCache>
-#include <QSystemTrayIcon>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
@@ -133,7 +133,7 @@ void Application::WindowMinimized(const QWidget* window) {
         return;
     // To the tray, as no window of a tool-style program has a task-bar button to come back
     // from; with no tray the windows stay where the window manager put them.
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (TrayIcon::Available()) {
         Minimize();
         return;
     }

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -23,17 +23,16 @@ namespace platform {
 
 namespace {
 
-// Qt shows the icon as a StatusNotifier item when, as it is made, the session bus has a
-// watcher with a registered host; otherwise it embeds the icon in an X tray.
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+
 bool StatusNotifierHostRegistered() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
     QDBusMessage get = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        WatcherService, QStringLiteral("/StatusNotifierWatcher"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << QStringLiteral("org.kde.StatusNotifierWatcher")
-        << QStringLiteral("IsStatusNotifierHostRegistered");
+    get << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
     const QDBusMessage reply = bus.call(get, QDBus::Block, 500);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
@@ -41,23 +40,92 @@ bool StatusNotifierHostRegistered() {
 
 } // namespace
 
-TrayIcon::TrayIcon(QObject* parent)
-    : QObject(parent), statusNotifierItem_(StatusNotifierHostRegistered()),
-      available_(Available()) {
-    connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent), available_(Available()) {
     QCoreApplication::instance()->installEventFilter(this);
-    connect(&availabilityPoll_, &QTimer::timeout, this, [this] {
-        const bool now = Available();
-        const bool lost = available_ && !now;
-        available_ = now;
-        if (lost)
-            Invoke(OnTrayLost);
-    });
-    availabilityPoll_.start(2000);
     QCoreApplication::instance()->installNativeEventFilter(this);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        // A panel that restarts takes the watcher and its host down and brings them back.
+        watcherWatch_ =
+            std::make_unique<QDBusServiceWatcher>(WatcherService, bus,
+                                                  QDBusServiceWatcher::WatchForRegistration |
+                                                      QDBusServiceWatcher::WatchForUnregistration);
+        connect(watcherWatch_.get(), &QDBusServiceWatcher::serviceRegistered, this,
+                &TrayIcon::FollowDesktop);
+        connect(watcherWatch_.get(), &QDBusServiceWatcher::serviceUnregistered, this,
+                &TrayIcon::FollowDesktop);
+        for (const char* hostSignal :
+             {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+            bus.connect(WatcherService, QStringLiteral("/StatusNotifierWatcher"), WatcherService,
+                        QLatin1String(hostSignal), this, SLOT(FollowDesktop()));
+    }
+    // X trays announce nothing on the bus, and a host that dies may go unannounced.
+    connect(&availabilityPoll_, &QTimer::timeout, this, &TrayIcon::FollowDesktop);
+    availabilityPoll_.start(2000);
 }
 
 TrayIcon::~TrayIcon() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+void TrayIcon::SetIcon(const QIcon& icon) {
+    iconPicture_ = icon;
+    if (embedded_)
+        embedded_->setIcon(icon);
+    if (item_)
+        item_->SetIcon(icon);
+}
+
+void TrayIcon::SetHint(const QString& hint) {
+    hint_ = hint;
+    if (embedded_)
+        embedded_->setToolTip(hint);
+    if (item_)
+        item_->SetToolTip(hint);
+}
+
+void TrayIcon::SetVisible(bool visible) {
+    visible_ = visible;
+    FollowDesktop();
+}
+
+void TrayIcon::SetClickItem(const QString& text) {
+    clickItemText_ = text;
+    if (item_)
+        item_->SetMenuItemText(text);
+}
+
+void TrayIcon::FollowDesktop() {
+    const bool host = StatusNotifierHostRegistered();
+    if (visible_ && host) {
+        if (!item_) {
+            item_ = std::make_unique<StatusNotifierItem>();
+            item_->SetIcon(iconPicture_);
+            item_->SetToolTip(hint_);
+            item_->SetMenuItemText(clickItemText_);
+            item_->OnActivate = [this] { ServiceClicked(); };
+            item_->OnMenuItem = [this] { Restore(); };
+            item_->Register();
+        } else if (!item_->IsRegistered()) {
+            // A watcher that came back knows nothing of the items of the one before it.
+            item_->Register();
+        }
+    } else {
+        item_.reset();
+    }
+    const bool embed = visible_ && !host;
+    if (embed && !embedded_) {
+        embedded_ = std::make_unique<QSystemTrayIcon>(iconPicture_);
+        embedded_->setToolTip(hint_);
+        connect(embedded_.get(), &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
+    }
+    if (embedded_)
+        embedded_->setVisible(embed);
+
+    const bool now = host || X11TrayPresent();
+    const bool lost = available_ && !now;
+    available_ = now;
+    if (lost)
+        Invoke(OnTrayLost);
+}
 
 namespace {
 
@@ -146,19 +214,7 @@ bool TrayIcon::nativeEventFilter(const QByteArray& eventType, void* message, qin
     return true;
 }
 
-bool TrayIcon::Available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
-
-void TrayIcon::SetClickItem(const QString& text) {
-    if (!statusNotifierItem_)
-        return;
-    // The host shows the menu itself; the QMenu only describes it and is never shown here.
-    if (!clickMenu_) {
-        clickMenu_ = std::make_unique<QMenu>();
-        connect(clickMenu_->addAction(text), &QAction::triggered, this, &TrayIcon::Restore);
-        icon_.setContextMenu(clickMenu_.get());
-    }
-    clickMenu_->actions().constFirst()->setText(text);
-}
+bool TrayIcon::Available() { return StatusNotifierHostRegistered() || X11TrayPresent(); }
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
     if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
@@ -169,6 +225,10 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
         awaitingRelease_ = true;
         return;
     }
+    ServiceClicked();
+}
+
+void TrayIcon::ServiceClicked() {
     // Some services call Activate for each press of a double click and once more for the
     // double click itself, milliseconds later: no two clicks of a hand come that close.
     constexpr qint64 sameClickMs = 40;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/StatusNotifierItem.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -8,35 +10,39 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-class QMenu;
-
 #include <functional>
 #include <memory>
+
+class QDBusServiceWatcher;
 
 namespace platform {
 
 // A notification-area icon. A release of the left button over it restores the application
 // and then fires OnRestore; a double click is two releases and so two restores.
+// It follows the desktop: where a StatusNotifier host is registered on the session bus it is
+// a StatusNotifier item, made again whenever a host comes back (a panel restarted, a host
+// that came up after the program); otherwise it is embedded in an X tray, once one is there.
 class TrayIcon : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
   public:
     explicit TrayIcon(QObject* parent = nullptr);
     ~TrayIcon() override;
 
-    void SetIcon(const QIcon& icon) { icon_.setIcon(icon); }
-    void SetHint(const QString& hint) { icon_.setToolTip(hint); }
-    void SetVisible(bool visible) { icon_.setVisible(visible); }
-    bool Visible() const { return icon_.isVisible(); }
+    void SetIcon(const QIcon& icon);
+    void SetHint(const QString& hint);
+    void SetVisible(bool visible);
+    bool Visible() const { return visible_; }
 
-    // Whether the desktop has a notification area to hold the icon.
+    // Whether the desktop has a notification area to hold the icon: an X tray, or a
+    // StatusNotifier host.
     static bool Available();
 
-    // Where the notification area is a StatusNotifier host, which may open the icon's menu
-    // on a click instead of activating it, the icon has a menu of one item with this text
-    // that acts as a left click. An embedding tray shows no menu.
+    // A StatusNotifier host may open the icon's menu on a click instead of activating it,
+    // so there the icon has a menu of one item with this text that acts as a left click.
+    // An embedding tray shows no menu.
     void SetClickItem(const QString& text);
-    // Whether the icon is a StatusNotifier item (and so has the click item).
-    bool IsStatusNotifierItem() const { return statusNotifierItem_; }
+    // Whether the icon is a StatusNotifier item now (and so has the click item).
+    bool IsStatusNotifierItem() const { return item_ != nullptr; }
 
     // Restores the application, brings it forward, then fires OnRestore.
     void Restore();
@@ -51,12 +57,23 @@ class TrayIcon : public QObject, public QAbstractNativeEventFilter {
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+  private slots:
+    // Shows the icon in the form the desktop takes now, and tells when the area went.
+    void FollowDesktop();
+
   private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
+    void ServiceClicked();
 
-    QSystemTrayIcon icon_;
-    bool statusNotifierItem_ = false;
-    std::unique_ptr<QMenu> clickMenu_;
+    QIcon iconPicture_;
+    QString hint_;
+    QString clickItemText_;
+    bool visible_ = false;
+    // Made only while no StatusNotifier host is registered: Qt decides at its first icon,
+    // for the whole process, whether its icons are embedded or StatusNotifier items.
+    std::unique_ptr<QSystemTrayIcon> embedded_;
+    std::unique_ptr<StatusNotifierItem> item_;
+    std::unique_ptr<QDBusServiceWatcher> watcherWatch_;
     QTimer availabilityPoll_;
     bool available_ = false;
     bool awaitingRelease_ = false;

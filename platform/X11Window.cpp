@@ -78,4 +78,23 @@ void SkipTaskbarBeforeMap(QWidget* window) {
     }
 }
 
+bool X11TrayPresent() {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return false;
+    // The tray of the screen the program runs on owns this selection.
+    const QByteArray display = qgetenv("DISPLAY");
+    const qsizetype dot = display.lastIndexOf('.');
+    const QByteArray screen =
+        dot > display.lastIndexOf(':') ? display.mid(dot + 1) : QByteArray("0");
+    const xcb_atom_t selection = Atom(connection, ("_NET_SYSTEM_TRAY_S" + screen).constData());
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+}
+
 } // namespace platform

@@ -17,4 +17,7 @@ xcb_connection_t* X11Connection();
 // The X window a native event reports destroyed, or XCB_WINDOW_NONE for any other event.
 xcb_window_t DestroyedWindow(const QByteArray& eventType, const void* message);
 
+// Whether an X tray (a notification area that embeds icons) runs on the program's screen.
+bool X11TrayPresent();
+
 } // namespace platform

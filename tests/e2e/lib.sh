@@ -525,3 +525,93 @@ expect_four_cards() {
         awk -v m="$whites" 'BEGIN { exit !(m > 0.3) }' || fail "no card face at $left ($whites)"
     done < <(card_whites "$@")
 }
+
+# A StatusNotifier watcher and host (a panel that shows such items, in a bar of its own at the
+# bottom of the screen), on the session bus of start_session_bus. Each start replaces the ids
+# in WATCHER_PID and HOST_PID, so that a test can end them and start them again.
+sni_watcher_property() {
+    gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+        --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher "$1"
+}
+
+start_sni_watcher() {
+    command -v status-notifier-watcher >/dev/null ||
+        fail "needs status-notifier-watcher (scripts/deps.sh test)"
+    status-notifier-watcher >>"$WORK/watcher.log" 2>&1 &
+    WATCHER_PID=$!
+    PIDS+=($WATCHER_PID)
+    [[ " ${LOGS[*]} " == *" watcher.log "* ]] || LOGS+=(watcher.log)
+    wait_until 10 'sni_watcher_property IsStatusNotifierHostRegistered' || fail "the watcher did not start"
+}
+
+start_sni_host() {
+    command -v gtk-sni-tray-standalone >/dev/null ||
+        fail "needs gtk-sni-tray-standalone (scripts/deps.sh test)"
+    # The host is a GTK program: without the bridge it starts no accessibility bus of its own.
+    NO_AT_BRIDGE=1 gtk-sni-tray-standalone --bottom >>"$WORK/host.log" 2>&1 &
+    HOST_PID=$!
+    PIDS+=($HOST_PID)
+    [[ " ${LOGS[*]} " == *" host.log "* ]] || LOGS+=(host.log)
+    wait_until 10 'sni_watcher_property IsStatusNotifierHostRegistered | grep -q true' ||
+        fail "the host did not register"
+    SNI_BAR=$(wait_window gtk-sni-tray-standalone)
+}
+
+# Ends the watcher and the host, as a panel that restarts does.
+stop_sni_panel() {
+    kill "$HOST_PID" "$WATCHER_PID"
+    wait_until 5 'all_ended "$HOST_PID" "$WATCHER_PID"' || fail "the watcher or the host did not end"
+}
+
+# The bus name of melvogames' registered item; fails when there is none. The watcher lists
+# an item by the name it was given, perhaps followed by its object's path.
+sni_item() {
+    local item
+    for item in $(sni_watcher_property RegisteredStatusNotifierItems | grep -o "'[^']*'" |
+        tr -d "'" | cut -d/ -f1); do
+        [ "$(bus_pid --session "$item")" != "$MELVO_PID" ] || {
+            echo "$item"
+            return 0
+        }
+    done
+    return 1
+}
+
+# wait_sni_item SECONDS: melvogames' item is registered with the watcher and drawn in the bar.
+wait_sni_item() {
+    wait_until "$1" sni_item ||
+        fail "no item of melvogames registered: $(sni_watcher_property RegisteredStatusNotifierItems)"
+    wait_until 5 sni_icon_drawn || fail "the bar shows no icon"
+}
+
+# Whether the bar shows an icon in its first cell: not one flat colour there.
+sni_icon_drawn() {
+    local x y w h
+    read -r x y w h < <(geometry "$SNI_BAR")
+    import -window root -crop "${h}x${h}+${x}+${y}" "$WORK/icon-cell.png" &&
+        convert "$WORK/icon-cell.png" -format '%[fx:standard_deviation > 0.05]' info: | grep -qx 1
+}
+
+# Clicks the first icon of the host's bar (melvogames' is the only one there).
+click_sni_icon() {
+    local x y w h
+    read -r x y w h < <(geometry "$SNI_BAR")
+    click_at $((x + h / 2)) $((y + h / 2)) "${1:-1}"
+}
+
+# "X Y W H" of the strip, or "not shown".
+strip_geometry() {
+    local strip
+    strip=$(visible_window "$LAUNCHER_TITLE")
+    if [ -n "$strip" ]; then geometry "$strip"; else echo "not shown"; fi
+}
+
+# expect_strip shown|away: the strip comes back to its corner, or goes away.
+expect_strip() {
+    if [ "$1" = shown ]; then
+        wait_until 5 '[ "$(strip_geometry)" = "909 321 115 419" ]' ||
+            fail "the strip is not shown in its corner: $(strip_geometry)"
+    else
+        wait_no_window "$LAUNCHER_TITLE" 5
+    fi
+}

@@ -4,35 +4,16 @@
 # as it was, its menu's one item does what a click does, a click while a window runs hides
 # the whole program and the next brings it back, and the strip comes back when the tray goes.
 source "$(dirname "$0")/lib.sh"
-command -v status-notifier-watcher >/dev/null && command -v gtk-sni-tray-standalone >/dev/null ||
-    fail "needs status-notifier-watcher and gtk-sni-tray-standalone (scripts/deps.sh test)"
 start_desktop --no-tray
 start_session_bus
-
-watcher_property() {
-    gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
-        --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher "$1"
-}
-status-notifier-watcher >"$WORK/watcher.log" 2>&1 &
-WATCHER_PID=$!
-PIDS+=($WATCHER_PID)
-LOGS+=(watcher.log)
-wait_until 10 'watcher_property IsStatusNotifierHostRegistered' || fail "the watcher did not start"
-# The host is a GTK program: without the bridge it starts no accessibility bus of its own.
-NO_AT_BRIDGE=1 gtk-sni-tray-standalone --bottom >"$WORK/host.log" 2>&1 &
-HOST_PID=$!
-PIDS+=($HOST_PID)
-LOGS+=(host.log)
-wait_until 10 'watcher_property IsStatusNotifierHostRegistered | grep -q true' ||
-    fail "the host did not register"
-bar=$(wait_window gtk-sni-tray-standalone)
+start_sni_watcher
+start_sni_host
+bar=$SNI_BAR
 
 start_melvogames
-strip=$(wait_window "$LAUNCHER_TITLE")
-wait_until 5 'watcher_property RegisteredStatusNotifierItems | grep -q ":1\."' ||
-    fail "no item registered: $(watcher_property RegisteredStatusNotifierItems)"
-item=$(watcher_property RegisteredStatusNotifierItems | grep -o ':[0-9.]*' | head -n1)
-[ "$(bus_pid --session "$item")" = "$MELVO_PID" ] || fail "the item $item is not melvogames'"
+wait_window "$LAUNCHER_TITLE" >/dev/null
+wait_sni_item 5
+item=$(sni_item)
 item_property() {
     gdbus call --session --dest "$item" --object-path /StatusNotifierItem \
         --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem "$1"
@@ -46,14 +27,6 @@ gdbus call --session --dest "$item" --object-path "$menu" --method com.canonical
 read -r bx by _ bh < <(geometry "$bar")
 icon_x=$((bx + bh / 2))
 icon_y=$((by + bh / 2))
-expect_strip() { # shown|away
-    if [ "$1" = shown ]; then
-        wait_window "$LAUNCHER_TITLE" 5 >/dev/null
-        [ "$(geometry "$strip")" = "909 321 115 419" ] || fail "back at $(geometry "$strip")"
-    else
-        wait_no_window "$LAUNCHER_TITLE" 5
-    fi
-}
 
 click_at "$icon_x" "$icon_y"
 expect_strip away
@@ -89,6 +62,6 @@ expect_covered_toggle click_at "$icon_x" "$icon_y"
 # With the strip away, the tray goes: the strip comes back.
 click_at "$icon_x" "$icon_y"
 expect_strip away
-kill "$HOST_PID" "$WATCHER_PID"
+stop_sni_panel
 expect_strip shown
 echo "ok"
