@@ -1,6 +1,6 @@
 #include "launcher/Startup.h"
 
-#include "launcher/Unit1.h"
+#include "launcher/LauncherWindow.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
@@ -36,8 +36,7 @@ int RunMelvogames(platform::Application& app) {
                            "strip stands where the compositor puts it, not in the screen's "
                            "corner\n",
                            stderr);
-            Tmelvop launcher;
-            melvop = &launcher;
+            LauncherWindow launcher;
             launcher.show();
             app.exec();
         }

@@ -2,7 +2,7 @@
 
 #include "WindowTest.h"
 
-#include "launcher/Unit1.h"
+#include "launcher/LauncherWindow.h"
 
 #include <QApplication>
 
@@ -10,13 +10,12 @@
 
 #include <memory>
 
-// A shown launcher, reachable as melvop like in the program.
+// A shown launcher.
 class WithLauncher : public ::testing::Test {
   protected:
     void SetUp() override {
         Boxes().Clear();
-        launcher = std::make_unique<Tmelvop>();
-        melvop = launcher.get();
+        launcher = std::make_unique<LauncherWindow>();
         launcher->show();
         ProcessEvents();
     }
@@ -32,5 +31,5 @@ class WithLauncher : public ::testing::Test {
         return false;
     }
 
-    std::unique_ptr<Tmelvop> launcher;
+    std::unique_ptr<LauncherWindow> launcher;
 };

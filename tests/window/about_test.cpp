@@ -1,6 +1,6 @@
 #include "WindowTest.h"
 
-#include "launcher/Another.h"
+#include "launcher/AboutWindow.h"
 #include "platform/MemoryStatus.h"
 
 #include <QFile>
@@ -16,41 +16,42 @@
 
 namespace {
 
-class AboutWindow : public ::testing::Test {
+class AboutWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Boxes().Clear();
-        about = std::make_unique<Tgywm>(nullptr);
+        about = std::make_unique<AboutWindow>(nullptr);
     }
     void ShowIt() { ShowActive(about.get()); }
 
-    std::unique_ptr<Tgywm> about;
+    std::unique_ptr<AboutWindow> about;
 };
 
 // Whatever face the machine gives the texts, none is cut off: one-line labels are as wide
 // as their text and the motto wraps inside its area.
-TEST_F(AboutWindow, FramelessCentredWindowShowsEveryTextWhole) {
+TEST_F(AboutWindowTest, FramelessCentredWindowShowsEveryTextWhole) {
     ShowIt();
     EXPECT_EQ(about->pos(), QPoint((1024 - about->width()) / 2, (768 - about->height()) / 2));
     EXPECT_TRUE(about->windowFlags().testFlag(Qt::FramelessWindowHint));
-    for (QLabel* label : {about->Label1, about->Label2, about->Label3, about->Label4, about->Label5,
-                          about->Label6, about->Label7}) {
+    for (QLabel* label :
+         {about->mottoLabel, about->nameLabel, about->studioLabel, about->languageLabel,
+          about->portableLabel, about->memoryCaption, about->loadCaption}) {
         SCOPED_TRACE(label->text().toStdString());
-        ASSERT_EQ(label->parentWidget(), about->Panel3);
-        EXPECT_TRUE(about->Panel3->rect().contains(label->geometry())) << "inside the body";
+        ASSERT_EQ(label->parentWidget(), about->bodyPanel);
+        EXPECT_TRUE(about->bodyPanel->rect().contains(label->geometry())) << "inside the body";
         if (label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height());
         } else {
             EXPECT_GE(label->width(), label->sizeHint().width());
         }
     }
-    EXPECT_TRUE(about->Label1->wordWrap()) << "the motto is longer than one line";
+    EXPECT_TRUE(about->mottoLabel->wordWrap()) << "the motto is longer than one line";
     // The faces the Chinese texts are set in are on the machine, not stand-ins.
-    EXPECT_EQ(QFontInfo(about->Label2->font()).family(), QStringLiteral("AR PL UKai CN"));
-    EXPECT_EQ(QFontInfo(about->Label4->font()).family(), QStringLiteral("AR PL UMing CN"));
+    EXPECT_EQ(QFontInfo(about->nameLabel->font()).family(), QStringLiteral("AR PL UKai CN"));
+    EXPECT_EQ(QFontInfo(about->languageLabel->font()).family(), QStringLiteral("AR PL UMing CN"));
 }
 
-TEST_F(AboutWindow, BlueFrameAroundGreenPanels) {
+TEST_F(AboutWindowTest, BlueFrameAroundGreenPanels) {
     ShowIt();
     SaveShot(about.get(), "about");
     const QImage image = about->grab().toImage();
@@ -61,30 +62,31 @@ TEST_F(AboutWindow, BlueFrameAroundGreenPanels) {
     EXPECT_EQ(image.pixel(2 + 4, 2 + 20), qRgb(85, 162, 15)) << "title panel";
 }
 
-TEST_F(AboutWindow, ShowLoadsThePictureAndTheMemoryFigures) {
+TEST_F(AboutWindowTest, ShowLoadsThePictureAndTheMemoryFigures) {
     ShowIt();
-    EXPECT_TRUE(about->Image1->HasPicture());
-    EXPECT_EQ(about->Image1->size(), QSize(76, 106));
+    EXPECT_TRUE(about->picture->HasPicture());
+    EXPECT_EQ(about->picture->size(), QSize(76, 106));
     const platform::MemoryStatus status = platform::QueryMemoryStatus();
-    EXPECT_EQ(about->PhysMem->text(),
+    EXPECT_EQ(about->memoryFigure->text(),
               QString::number(status.totalPhysicalBytes >> 20) + QStringLiteral(" MB"));
-    EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^\\d{1,3} %$")).match(about->mm->text()).hasMatch())
-        << about->mm->text().toStdString();
-    EXPECT_EQ(about->PhysMem->pos(), QPoint(160, 229));
-    EXPECT_GT(about->PhysMem->width(), 20) << "sizes itself to its text";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3} %$"))
+                    .match(about->loadFigure->text())
+                    .hasMatch())
+        << about->loadFigure->text().toStdString();
+    EXPECT_EQ(about->memoryFigure->pos(), QPoint(160, 229));
+    EXPECT_GT(about->memoryFigure->width(), 20) << "sizes itself to its text";
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-TEST_F(AboutWindow, MissingPictureLeavesItEmptyWithoutAMessage) {
+TEST_F(AboutWindowTest, MissingPictureLeavesItEmptyWithoutAMessage) {
     about->PictureFile = QStringLiteral("/nonexistent/DAT/20.bmp");
     ShowIt();
-    EXPECT_FALSE(about->Image1->HasPicture());
+    EXPECT_FALSE(about->picture->HasPicture());
     EXPECT_TRUE(Boxes().boxes.empty());
-    EXPECT_FALSE(about->PhysMem->text().isEmpty());
+    EXPECT_FALSE(about->memoryFigure->text().isEmpty());
 }
 
-TEST_F(AboutWindow, UnreadablePictureIsReportedAndSkipsTheMemoryFigures) {
+TEST_F(AboutWindowTest, UnreadablePictureIsReportedAndSkipsTheMemoryFigures) {
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("20.bmp"));
     QFile file(bad);
@@ -97,14 +99,14 @@ TEST_F(AboutWindow, UnreadablePictureIsReportedAndSkipsTheMemoryFigures) {
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
     EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
     EXPECT_TRUE(about->isVisible());
-    EXPECT_FALSE(about->Image1->HasPicture());
-    EXPECT_TRUE(about->PhysMem->text().isEmpty());
-    EXPECT_TRUE(about->mm->text().isEmpty());
+    EXPECT_FALSE(about->picture->HasPicture());
+    EXPECT_TRUE(about->memoryFigure->text().isEmpty());
+    EXPECT_TRUE(about->loadFigure->text().isEmpty());
 }
 
-TEST_F(AboutWindow, PictureClickShowsTheSeriesMessage) {
+TEST_F(AboutWindowTest, PictureClickShowsTheSeriesMessage) {
     ShowIt();
-    QTest::mouseClick(about->Image1, Qt::LeftButton);
+    QTest::mouseClick(about->picture, Qt::LeftButton);
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].owner, about.get());
     EXPECT_EQ(Boxes().boxes[0].text,
@@ -115,39 +117,39 @@ TEST_F(AboutWindow, PictureClickShowsTheSeriesMessage) {
 
 // The bar looks pressed while held and closes on the release of the button that pressed
 // it, also when the pointer has left the bar in between.
-TEST_F(AboutWindow, CloseBarClosesOnReleaseOfAnyButton) {
+TEST_F(AboutWindowTest, CloseBarClosesOnReleaseOfAnyButton) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SetUp();
         ShowIt();
-        QTest::mousePress(about->Panel4, button, {}, QPoint(100, 10));
-        EXPECT_EQ(about->Panel4->BevelOuter(), platform::BevelStyle::Lowered);
-        EXPECT_EQ(about->Panel4->BevelInner(), platform::BevelStyle::Lowered);
+        QTest::mousePress(about->closeBar, button, {}, QPoint(100, 10));
+        EXPECT_EQ(about->closeBar->BevelOuter(), platform::BevelStyle::Lowered);
+        EXPECT_EQ(about->closeBar->BevelInner(), platform::BevelStyle::Lowered);
         EXPECT_TRUE(about->isVisible());
-        QTest::mouseRelease(about->Panel4, button, {}, QPoint(100, -150));
-        EXPECT_EQ(about->Panel4->BevelOuter(), platform::BevelStyle::Raised);
+        QTest::mouseRelease(about->closeBar, button, {}, QPoint(100, -150));
+        EXPECT_EQ(about->closeBar->BevelOuter(), platform::BevelStyle::Raised);
         EXPECT_FALSE(about->isVisible());
         EXPECT_TRUE(about->FreeRequested());
     }
 }
 
-TEST_F(AboutWindow, TitlePanelDragsTheWindowWithTheLeftButtonOnly) {
+TEST_F(AboutWindowTest, TitlePanelDragsTheWindowWithTheLeftButtonOnly) {
     ShowIt();
     const QPoint start = about->pos();
     const QPoint grab(50, 20);
     auto moveTo = [&](QPoint offset) {
         const QPoint local = grab + offset;
-        QMouseEvent move(QEvent::MouseMove, local, about->Panel1->mapToGlobal(local), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(about->Panel1, &move);
+        QMouseEvent move(QEvent::MouseMove, local, about->titlePanel->mapToGlobal(local),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(about->titlePanel, &move);
     };
-    QTest::mousePress(about->Panel1, Qt::RightButton, {}, grab);
+    QTest::mousePress(about->titlePanel, Qt::RightButton, {}, grab);
     moveTo({30, 20});
-    QTest::mouseRelease(about->Panel1, Qt::RightButton, {}, grab);
+    QTest::mouseRelease(about->titlePanel, Qt::RightButton, {}, grab);
     EXPECT_EQ(about->pos(), start);
 
-    QTest::mousePress(about->Panel1, Qt::LeftButton, {}, grab);
+    QTest::mousePress(about->titlePanel, Qt::LeftButton, {}, grab);
     moveTo({30, 20});
-    QTest::mouseRelease(about->Panel1, Qt::LeftButton, {}, grab);
+    QTest::mouseRelease(about->titlePanel, Qt::LeftButton, {}, grab);
     EXPECT_EQ(about->pos(), start + QPoint(30, 20));
 }
 

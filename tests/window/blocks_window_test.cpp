@@ -3,7 +3,7 @@
 #include "WindowTest.h"
 
 #include "blocks/Unit2.h"
-#include "launcher/Unit1.h"
+#include "launcher/LauncherWindow.h"
 #include "platform/Media.h"
 
 #include <QApplication>
@@ -877,7 +877,7 @@ TEST_F(BlocksFromLauncher, ButtonOpensTheGameAndItsCloseShowsTheLauncher) {
         QTest::keyClick(game, Qt::Key_Q, Qt::ControlModifier);
         launcherShownByClose = launcher->isVisible();
     });
-    QTest::mouseClick(launcher->dxfColorButton2, Qt::LeftButton);
+    QTest::mouseClick(launcher->blocksButton, Qt::LeftButton);
     ProcessEvents();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(launcherHidden);
@@ -914,7 +914,7 @@ TEST_F(BlocksFromLauncher, AboutFromTheGameKeepsTheLauncherHidden) {
         EXPECT_TRUE(game->isVisible());
         game->close();
     });
-    QTest::mouseClick(launcher->dxfColorButton2, Qt::LeftButton);
+    QTest::mouseClick(launcher->blocksButton, Qt::LeftButton);
     ProcessEvents();
     EXPECT_EQ(aboutSeen, (std::vector<bool>{true, true}));
     EXPECT_EQ(timerDuringAbout, (std::vector<bool>{true, true}));

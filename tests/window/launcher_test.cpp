@@ -1,9 +1,9 @@
 #include "LauncherFixture.h"
 #include "WindowTest.h"
 
-#include "launcher/Another.h"
+#include "launcher/AboutWindow.h"
+#include "launcher/LauncherWindow.h"
 #include "launcher/Startup.h"
-#include "launcher/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Handler.h"
 #include "platform/MemoryStatus.h"
@@ -11,6 +11,7 @@
 #include "platform/TrayIcon.h"
 #include "points24/Unit6.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -27,9 +28,9 @@
 
 namespace {
 
-using LauncherWindow = WithLauncher;
+using LauncherStrip = WithLauncher;
 
-TEST_F(LauncherWindow, StripSitsInTheBottomRightCornerAlwaysOnTopWithoutFrame) {
+TEST_F(LauncherStrip, StripSitsInTheBottomRightCornerAlwaysOnTopWithoutFrame) {
     EXPECT_EQ(launcher->geometry(), QRect(909, 321, 115, 419));
     const Qt::WindowFlags flags = launcher->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
@@ -41,11 +42,11 @@ TEST_F(LauncherWindow, StripSitsInTheBottomRightCornerAlwaysOnTopWithoutFrame) {
 
 // Each button is clipped to the ellipse inside its box: the box's corners belong to the
 // strip behind it.
-TEST_F(LauncherWindow, ButtonsAreEllipsesThatLeaveTheCornersOfTheirBoxToTheStrip) {
+TEST_F(LauncherStrip, ButtonsAreEllipsesThatLeaveTheCornersOfTheirBoxToTheStrip) {
     platform::ColorButton* const buttons[] = {
-        launcher->dxfColorButton1, launcher->dxfColorButton2, launcher->dxfColorButton3,
-        launcher->dxfColorButton4, launcher->dxfColorButton5, launcher->dxfColorButton6,
-        launcher->dxfColorButton7, launcher->dxfColorButton8,
+        launcher->instructionsButton, launcher->blocksButton,   launcher->sliderButton,
+        launcher->rescueButton,       launcher->aboutButton,    launcher->exitButton,
+        launcher->puppyButton,        launcher->points24Button,
     };
     for (platform::ColorButton* button : buttons) {
         SCOPED_TRACE(button->text().toStdString());
@@ -55,13 +56,13 @@ TEST_F(LauncherWindow, ButtonsAreEllipsesThatLeaveTheCornersOfTheirBoxToTheStrip
         for (const QPoint corner :
              {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
             EXPECT_FALSE(mask.contains(corner)) << corner.x() << "," << corner.y();
-        EXPECT_EQ(launcher->childAt(button->geometry().topLeft()), launcher->Shape1);
+        EXPECT_EQ(launcher->childAt(button->geometry().topLeft()), launcher->background);
         EXPECT_EQ(launcher->childAt(button->geometry().center()), button);
     }
 }
 
-TEST_F(LauncherWindow, StripIsGreenHatchOverBlackInsideABlackBorder) {
-    const QImage strip = launcher->Shape1->grab().toImage();
+TEST_F(LauncherStrip, StripIsGreenHatchOverBlackInsideABlackBorder) {
+    const QImage strip = launcher->background->grab().toImage();
     const QRgb green = qRgb(38, 217, 52);
     int greens = 0, blacks = 0, others = 0;
     for (int y = 10; y < 409; ++y) {
@@ -81,8 +82,8 @@ TEST_F(LauncherWindow, StripIsGreenHatchOverBlackInsideABlackBorder) {
     EXPECT_GT(qGray(whole.pixel(27 + 16, 23 + 10)), 150);
 }
 
-TEST_F(LauncherWindow, InstructionsButtonShowsTheInstructionsMessage) {
-    QTest::mouseClick(launcher->dxfColorButton1, Qt::LeftButton);
+TEST_F(LauncherStrip, InstructionsButtonShowsTheInstructionsMessage) {
+    QTest::mouseClick(launcher->instructionsButton, Qt::LeftButton);
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     const auto& box = Boxes().boxes[0];
     EXPECT_EQ(box.owner, launcher.get());
@@ -97,24 +98,24 @@ TEST_F(LauncherWindow, InstructionsButtonShowsTheInstructionsMessage) {
     EXPECT_TRUE(launcher->isVisible());
 }
 
-TEST_F(LauncherWindow, RightClickOnAButtonDoesNothing) {
-    QTest::mouseClick(launcher->dxfColorButton1, Qt::RightButton);
+TEST_F(LauncherStrip, RightClickOnAButtonDoesNothing) {
+    QTest::mouseClick(launcher->instructionsButton, Qt::RightButton);
     EXPECT_TRUE(Boxes().boxes.empty());
     EXPECT_TRUE(launcher->isVisible());
 }
 
 // The about and game buttons hide the launcher, show their window modally, destroy it when
 // it closes and show the launcher again.
-TEST_F(LauncherWindow, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
+TEST_F(LauncherStrip, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
     struct Case {
         platform::ColorButton* button;
-        const char* windowClass;
+        const char* game;
     };
     for (const Case& c :
-         {Case{launcher->dxfColorButton5, "Tgywm"}, Case{launcher->dxfColorButton2, "TForm2"},
-          Case{launcher->dxfColorButton3, "TForm3"}, Case{launcher->dxfColorButton4, "TForm5"},
-          Case{launcher->dxfColorButton7, "TForm4"}, Case{launcher->dxfColorButton8, "TForm6"}}) {
-        SCOPED_TRACE(c.windowClass);
+         {Case{launcher->aboutButton, "about"}, Case{launcher->blocksButton, "rez"},
+          Case{launcher->sliderButton, "华容道"}, Case{launcher->rescueButton, "救神族"},
+          Case{launcher->puppyButton, "zuz"}, Case{launcher->points24Button, "快速算"}}) {
+        SCOPED_TRACE(c.game);
         QPointer<QWidget> opened;
         bool launcherHidden = false;
         launcher::LauncherState during{};
@@ -137,17 +138,17 @@ TEST_F(LauncherWindow, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
 }
 
 // With no notification area the strip must stay reachable, so it is not put away.
-TEST_F(LauncherWindow, BackgroundClickKeepsTheStripWhenThereIsNoTray) {
+TEST_F(LauncherStrip, BackgroundClickKeepsTheStripWhenThereIsNoTray) {
     ASSERT_FALSE(platform::TrayIcon::Available());
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mouseClick(launcher->Shape1, button, {}, QPoint(8, 200));
+        QTest::mouseClick(launcher->background, button, {}, QPoint(8, 200));
         EXPECT_TRUE(launcher->isVisible());
         EXPECT_FALSE(launcher->InTray());
     }
 }
 
-TEST_F(LauncherWindow, ExitSlidesTheStripAwayAndEndsTheEventLoop) {
-    QTimer::singleShot(0, [&] { QTest::mouseClick(launcher->dxfColorButton6, Qt::LeftButton); });
+TEST_F(LauncherStrip, ExitSlidesTheStripAwayAndEndsTheEventLoop) {
+    QTimer::singleShot(0, [&] { QTest::mouseClick(launcher->exitButton, Qt::LeftButton); });
     // Only if the close failed; it must not outlive the test, or it would end the event
     // loops of the tests after it.
     QTimer failsafe;
@@ -159,16 +160,21 @@ TEST_F(LauncherWindow, ExitSlidesTheStripAwayAndEndsTheEventLoop) {
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_GE(clock.elapsed(), 300) << "the slide takes 300 ms before the program ends";
     EXPECT_FALSE(launcher->isVisible());
-    EXPECT_FALSE(launcher->TrayIcon1->Visible());
+    EXPECT_FALSE(launcher->trayIcon->Visible());
 }
 
 TEST(Startup, SecondStartShowsOneBoxAndMakesNoLauncher) {
     Boxes().Clear();
     platform::SingleInstanceLock first(QStringLiteral("melvoyoxi"));
     ASSERT_FALSE(first.AlreadyExists());
-    melvop = nullptr;
+    const auto launcherExists = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<LauncherWindow*>(window))
+                return true;
+        return false;
+    };
     bool launcherSeen = false;
-    Boxes().onBox = [&](const platform::MessageBoxRecord&) { launcherSeen = melvop != nullptr; };
+    Boxes().onBox = [&](const platform::MessageBoxRecord&) { launcherSeen = launcherExists(); };
     EXPECT_EQ(launcher::RunMelvogames(*platform::Application::Instance()), 0);
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     const auto& box = Boxes().boxes[0];
@@ -178,7 +184,7 @@ TEST(Startup, SecondStartShowsOneBoxAndMakesNoLauncher) {
                              "Windows系统托盘淡绿水晶图标!\r  单击鼠标左键即可打开或关闭主菜单!)"));
     EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
     EXPECT_FALSE(launcherSeen);
-    EXPECT_EQ(melvop, nullptr);
+    EXPECT_FALSE(launcherExists());
 }
 
 TEST(Startup, TheLockIsFreedWithItsHolder) {
@@ -288,8 +294,8 @@ TEST(Application, WithNoTrayAWindowMinimisedAndBackMinimisesAndRestoresTheProgra
 }
 
 TEST(Launcher, CompanionIsLookedForBesideTheExecutable) {
-    EXPECT_TRUE(Tmelvop::CompanionPath().endsWith(QStringLiteral("/Orvane&Zizor")));
-    EXPECT_TRUE(Tmelvop::CompanionPath().startsWith(QCoreApplication::applicationDirPath()));
+    EXPECT_TRUE(LauncherWindow::CompanionPath().endsWith(QStringLiteral("/Orvane&Zizor")));
+    EXPECT_TRUE(LauncherWindow::CompanionPath().startsWith(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace

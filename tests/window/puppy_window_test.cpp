@@ -2,7 +2,7 @@
 #include "ShownForm.h"
 #include "WindowTest.h"
 
-#include "launcher/Unit1.h"
+#include "launcher/LauncherWindow.h"
 #include "platform/Application.h"
 #include "platform/Media.h"
 #include "platform/Paths.h"
@@ -584,7 +584,7 @@ TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndI
         QTest::mouseClick(game->New1, Qt::LeftButton);
         QTest::mouseClick(game->SpeedButton5, Qt::LeftButton);
     });
-    QTest::mouseClick(launcher->dxfColorButton7, Qt::LeftButton);
+    QTest::mouseClick(launcher->puppyButton, Qt::LeftButton);
     ProcessEvents();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(launcherHidden);
@@ -594,7 +594,7 @@ TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndI
         EXPECT_EQ(qobject_cast<TForm4*>(widget), nullptr) << "the game is gone";
     EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(launcher->dxfColorButton7->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(launcher->puppyButton->cursor().shape(), Qt::PointingHandCursor);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "ShownForm.h"
 #include "WindowTest.h"
 
-#include "launcher/Unit1.h"
+#include "launcher/LauncherWindow.h"
 #include "platform/Error.h"
 #include "slider/Unit3.h"
 
@@ -510,7 +510,7 @@ TEST_F(SliderFromLauncher, ButtonOpensThePuzzleOverTheHiddenLauncher) {
         EXPECT_EQ(modal->parentWidget(), launcher.get());
         QTest::mouseClick(static_cast<TForm3*>(modal)->Button2, Qt::LeftButton);
     });
-    QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+    QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
     ProcessEvents();
     EXPECT_TRUE(launcherHidden);
     EXPECT_TRUE(opened.isNull()) << "destroyed when its modal show returns";
@@ -537,7 +537,7 @@ TEST_F(SliderFromLauncher, WelcomeTextOpensAboutAndKeepsTheLauncherHidden) {
         clockRunningAfter = puzzle->Timer1->Enabled();
         puzzle->close();
     });
-    QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+    QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
     ProcessEvents();
     EXPECT_TRUE(aboutSeen);
     EXPECT_TRUE(clockStoppedDuringAbout);
@@ -577,7 +577,7 @@ TEST_F(SliderFromLauncher, UnreadablePictureShowsTheErrorAndTheLauncherStays) {
     {
         PicturesWithOneBroken broken("18");
         EXPECT_THROW(TForm3 puzzle(nullptr), platform::Error);
-        QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+        QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
     }
     ProcessEvents();
     ASSERT_EQ(Boxes().boxes.size(), 1u);
@@ -598,7 +598,7 @@ class SliderInAFolderWithoutPictures : public SliderFromLauncher {
     void TestBody() override {
         ASSERT_FALSE(QFile::exists(QStringLiteral("DAT/21.bmp")));
         ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + "/DAT/21.bmp"));
-        QTest::mouseClick(launcher->dxfColorButton3, Qt::LeftButton);
+        QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
         ProcessEvents();
         ASSERT_EQ(Boxes().boxes.size(), 1u);
         EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Cannot open file DAT/21.bmp"));

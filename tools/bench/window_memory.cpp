@@ -10,7 +10,7 @@
 //              whether what stayed is freed later (caches trimmed on a timer)
 //   --no-teardown  ends at once after the last reading, so that a heap profiler lists
 //              everything still held as not freed
-#include "launcher/Unit1.h"
+#include "launcher/LauncherWindow.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
@@ -33,13 +33,13 @@ namespace {
 
 struct WindowEntry {
     const char* name;
-    void (Tmelvop::*open)();
+    void (LauncherWindow::*open)();
 };
 
 const WindowEntry Windows[] = {
-    {"blocks", &Tmelvop::dxfColorButton2Click},   {"slider", &Tmelvop::dxfColorButton3Click},
-    {"puppy", &Tmelvop::dxfColorButton7Click},    {"rescue", &Tmelvop::dxfColorButton4Click},
-    {"points24", &Tmelvop::dxfColorButton8Click}, {"about", &Tmelvop::dxfColorButton5Click},
+    {"blocks", &LauncherWindow::OpenBlocks},     {"slider", &LauncherWindow::OpenSlider},
+    {"puppy", &LauncherWindow::OpenPuppy},       {"rescue", &LauncherWindow::OpenRescue},
+    {"points24", &LauncherWindow::OpenPoints24}, {"about", &LauncherWindow::ShowAbout},
 };
 
 struct Reading {
@@ -124,7 +124,7 @@ void CloseWhenPainted() {
     poll->start(1);
 }
 
-void Cycle(Tmelvop& launcher, const WindowEntry& entry) {
+void Cycle(LauncherWindow& launcher, const WindowEntry& entry) {
     QTimer::singleShot(0, CloseWhenPainted);
     (launcher.*entry.open)();
     for (int i = 0; i < 3; ++i) {
@@ -139,7 +139,8 @@ void Print(const char* name, int cycle, const Reading& r) {
     std::fflush(stdout);
 }
 
-void Run(Tmelvop& launcher, const WindowEntry& entry, int cycles, int trace, int idleSeconds) {
+void Run(LauncherWindow& launcher, const WindowEntry& entry, int cycles, int trace,
+         int idleSeconds) {
     const Reading start = Read();
     Print(entry.name, 0, start);
     Reading at100{}, atEnd{};
@@ -221,8 +222,7 @@ int main(int argc, char** argv) {
     // As the program starts its launcher.
     app.SetToolStyle(true);
     app.SetTitle(QStringLiteral("Melvo游戏集v1.21"));
-    Tmelvop launcher;
-    melvop = &launcher;
+    LauncherWindow launcher;
     launcher.show();
     QCoreApplication::processEvents();
 
@@ -231,6 +231,5 @@ int main(int argc, char** argv) {
     const int status = cyclesWithoutPaint ? 1 : 0;
     if (!teardown)
         std::_Exit(status);
-    melvop = nullptr;
     return status;
 }

@@ -12,37 +12,38 @@
 
 // The launcher strip: eight round buttons in the bottom-right corner, always on top,
 // and the tray icon that puts it away and brings it back.
-class Tmelvop : public platform::Form {
+class LauncherWindow : public platform::Form {
     Q_OBJECT
   public:
-    Tmelvop();
-    ~Tmelvop() override;
+    LauncherWindow();
 
-    platform::Shape* Shape1;
-    platform::ColorButton* dxfColorButton1;
-    platform::ColorButton* dxfColorButton2;
-    platform::ColorButton* dxfColorButton3;
-    platform::ColorButton* dxfColorButton4;
-    platform::ColorButton* dxfColorButton5;
-    platform::ColorButton* dxfColorButton6;
-    platform::ColorButton* dxfColorButton7;
-    platform::ColorButton* dxfColorButton8;
-    platform::TrayIcon* TrayIcon1;
+    // The hatched strip behind the buttons, and the buttons from top to bottom.
+    platform::Shape* background;
+    platform::ColorButton* blocksButton;
+    platform::ColorButton* sliderButton;
+    platform::ColorButton* rescueButton;
+    platform::ColorButton* puppyButton;
+    platform::ColorButton* points24Button;
+    platform::ColorButton* instructionsButton;
+    platform::ColorButton* aboutButton;
+    platform::ColorButton* exitButton;
+    platform::TrayIcon* trayIcon;
 
     bool InTray() const { return presence_.InTray(); }
     launcher::LauncherState State() const { return presence_.State(); }
 
     void FormCreate();
-    void TrayIcon1Restore();
-    void Shape1MouseUp(platform::MouseButton button, platform::ShiftState shift, int x, int y);
-    void dxfColorButton1Click();
-    void dxfColorButton2Click();
-    void dxfColorButton3Click();
-    void dxfColorButton4Click();
-    void dxfColorButton5Click();
-    void dxfColorButton6Click();
-    void dxfColorButton7Click();
-    void dxfColorButton8Click();
+    // Puts the strip away to the tray or brings it back (a tray click, a background click).
+    void ToggleTray();
+    void BackgroundClicked(platform::MouseButton button, platform::ShiftState shift, int x, int y);
+    void OpenBlocks();
+    void OpenSlider();
+    void OpenRescue();
+    void OpenPuppy();
+    void OpenPoints24();
+    void ShowInstructions();
+    void ShowAbout();
+    void Exit();
 
     // Puts the strip in its corner, on top of other windows.
     void PlaceLauncher();
@@ -70,6 +71,3 @@ class Tmelvop : public platform::Form {
     launcher::LauncherPresence presence_;
     bool firstPaintSeen_ = false;
 };
-
-// The one launcher of the running program.
-extern Tmelvop* melvop;

@@ -1,7 +1,7 @@
-#include "launcher/Unit1.h"
+#include "launcher/LauncherWindow.h"
 
 #include "blocks/Unit2.h"
-#include "launcher/Another.h"
+#include "launcher/AboutWindow.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/FormTables.h"
@@ -26,8 +26,6 @@
 #include <array>
 #include <utility>
 
-Tmelvop* melvop = nullptr;
-
 namespace {
 
 const QString InstructionsText = QStringLiteral(
@@ -38,7 +36,7 @@ const QString MessageTitle = QStringLiteral("Melvo游戏集V1.21提示！");
 
 } // namespace
 
-Tmelvop::Tmelvop() {
+LauncherWindow::LauncherWindow() {
     OnClose = [this](platform::CloseAction& action) { FormClose(action); };
     setWindowTitle(QStringLiteral("Melvo游戏集V1.2"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -51,32 +49,33 @@ Tmelvop::Tmelvop() {
     Created();
 }
 
-Tmelvop::~Tmelvop() {
-    if (melvop == this)
-        melvop = nullptr;
-}
+void LauncherWindow::BuildControls() {
+    background = new platform::Shape(this);
+    background->setGeometry(0, 0, 115, 419);
+    background->SetPen(QPen(Qt::black, 10));
+    background->SetBrush(QBrush(QColor(38, 217, 52), Qt::DiagCrossPattern));
+    background->OnMouseUp = [this](platform::MouseButton button, platform::ShiftState shift, int x,
+                                   int y) { BackgroundClicked(button, shift, x, y); };
 
-void Tmelvop::BuildControls() {
-    Shape1 = new platform::Shape(this);
-    Shape1->setGeometry(0, 0, 115, 419);
-    Shape1->SetPen(QPen(Qt::black, 10));
-    Shape1->SetBrush(QBrush(QColor(38, 217, 52), Qt::DiagCrossPattern));
-    Shape1->OnMouseUp = [this](platform::MouseButton button, platform::ShiftState shift, int x,
-                               int y) { Shape1MouseUp(button, shift, x, y); };
-
-    using Row = platform::ControlRow<Tmelvop, platform::ColorButton>;
+    using Row = platform::ControlRow<LauncherWindow, platform::ColorButton>;
     const Row rows[] = {
-        {&Tmelvop::dxfColorButton2, {27, 23, 54, 37}, "rez", &Tmelvop::dxfColorButton2Click},
-        {&Tmelvop::dxfColorButton3, {27, 71, 54, 37}, "华容道", &Tmelvop::dxfColorButton3Click},
-        {&Tmelvop::dxfColorButton4, {27, 120, 54, 37}, "救神族", &Tmelvop::dxfColorButton4Click},
-        {&Tmelvop::dxfColorButton7, {27, 169, 54, 37}, "zuz", &Tmelvop::dxfColorButton7Click},
-        {&Tmelvop::dxfColorButton8, {27, 218, 54, 37}, "快速算", &Tmelvop::dxfColorButton8Click},
-        {&Tmelvop::dxfColorButton1, {27, 267, 54, 37}, "说明", &Tmelvop::dxfColorButton1Click},
-        {&Tmelvop::dxfColorButton5, {27, 316, 54, 37}, "关于", &Tmelvop::dxfColorButton5Click},
-        {&Tmelvop::dxfColorButton6, {27, 365, 54, 37}, "退出", &Tmelvop::dxfColorButton6Click},
+        {&LauncherWindow::blocksButton, {27, 23, 54, 37}, "rez", &LauncherWindow::OpenBlocks},
+        {&LauncherWindow::sliderButton, {27, 71, 54, 37}, "华容道", &LauncherWindow::OpenSlider},
+        {&LauncherWindow::rescueButton, {27, 120, 54, 37}, "救神族", &LauncherWindow::OpenRescue},
+        {&LauncherWindow::puppyButton, {27, 169, 54, 37}, "zuz", &LauncherWindow::OpenPuppy},
+        {&LauncherWindow::points24Button,
+         {27, 218, 54, 37},
+         "快速算",
+         &LauncherWindow::OpenPoints24},
+        {&LauncherWindow::instructionsButton,
+         {27, 267, 54, 37},
+         "说明",
+         &LauncherWindow::ShowInstructions},
+        {&LauncherWindow::aboutButton, {27, 316, 54, 37}, "关于", &LauncherWindow::ShowAbout},
+        {&LauncherWindow::exitButton, {27, 365, 54, 37}, "退出", &LauncherWindow::Exit},
     };
     const QFont song = platform::PixelFont(QStringLiteral("宋体"), 12);
-    platform::MakeControls<Tmelvop, platform::ColorButton>(
+    platform::MakeControls<LauncherWindow, platform::ColorButton>(
         this, rows, [this, &song](const QRect& bounds, const QString& caption) {
             auto* button = new platform::ColorButton(this);
             button->setGeometry(bounds);
@@ -87,14 +86,14 @@ void Tmelvop::BuildControls() {
             return button;
         });
 
-    TrayIcon1 = new platform::TrayIcon(this);
-    TrayIcon1->SetHint(QStringLiteral("Melvo游戏集v1.21*-*"));
-    TrayIcon1->SetClickItem(QStringLiteral("打开或关闭主菜单"));
-    TrayIcon1->OnRestore = [this] { TrayIcon1Restore(); };
+    trayIcon = new platform::TrayIcon(this);
+    trayIcon->SetHint(QStringLiteral("Melvo游戏集v1.21*-*"));
+    trayIcon->SetClickItem(QStringLiteral("打开或关闭主菜单"));
+    trayIcon->OnRestore = [this] { ToggleTray(); };
     // If the notification area goes away while the strip is put away, bring the strip back.
-    TrayIcon1->OnTrayLost = [this] {
+    trayIcon->OnTrayLost = [this] {
         if (presence_.InTray())
-            TrayIcon1->Restore();
+            trayIcon->Restore();
     };
     platform::Connect(platform::Application::Instance(), &platform::Application::Minimized, this,
                       [this] {
@@ -104,7 +103,7 @@ void Tmelvop::BuildControls() {
                       });
 }
 
-QString Tmelvop::CompanionPath() {
+QString LauncherWindow::CompanionPath() {
 #ifdef Q_OS_WIN
     return platform::ExecutableFolder() + QStringLiteral("Orvane&Zizor.exe");
 #else
@@ -112,31 +111,31 @@ QString Tmelvop::CompanionPath() {
 #endif
 }
 
-void Tmelvop::FormCreate() { PlaceLauncher(); }
+void LauncherWindow::FormCreate() { PlaceLauncher(); }
 
-void Tmelvop::AfterFirstPaint() {
+void LauncherWindow::AfterFirstPaint() {
     // Read once, for every window of the program and for the tray.
     const QIcon icon(QStringLiteral(":/melvogames.png"));
     QGuiApplication::setWindowIcon(icon);
-    TrayIcon1->SetIcon(icon);
-    TrayIcon1->SetVisible(true);
+    trayIcon->SetIcon(icon);
+    trayIcon->SetVisible(true);
     StartCompanion();
 }
 
-void Tmelvop::StartCompanion() {
+void LauncherWindow::StartCompanion() {
     const QString companion = CompanionPath();
     if (QFileInfo(companion).isFile())
         platform::StartProgram(companion, {QStringLiteral("1")});
 }
 
-bool Tmelvop::event(QEvent* event) {
+bool LauncherWindow::event(QEvent* event) {
     const bool handled = platform::Form::event(event);
     if (event->type() == QEvent::Paint && !std::exchange(firstPaintSeen_, true))
-        QTimer::singleShot(0, this, &Tmelvop::AfterFirstPaint);
+        QTimer::singleShot(0, this, &LauncherWindow::AfterFirstPaint);
     return handled;
 }
 
-void Tmelvop::PlaceLauncher() {
+void LauncherWindow::PlaceLauncher() {
     const launcher::Corner corner = launcher::PlacementCorner(
         platform::Screen::Width(), platform::Screen::Height(), width(), height());
     // On a screen too small for the strip, its top stays on the screen.
@@ -145,7 +144,7 @@ void Tmelvop::PlaceLauncher() {
         raise();
 }
 
-void Tmelvop::TrayIcon1Restore() {
+void LauncherWindow::ToggleTray() {
     // A failing toggle leaves the strip as it is; there is nothing to tell the user.
     platform::InvokeSilently([this] {
         presence_.ApplicationRestored();
@@ -154,7 +153,7 @@ void Tmelvop::TrayIcon1Restore() {
             PlaceLauncher();
             break;
         case launcher::ToggleEffect::MinimizeApplication:
-            TrayIcon1->Minimize();
+            trayIcon->Minimize();
             break;
         case launcher::ToggleEffect::None:
             break;
@@ -162,15 +161,15 @@ void Tmelvop::TrayIcon1Restore() {
     });
 }
 
-void Tmelvop::Shape1MouseUp(platform::MouseButton, platform::ShiftState, int, int) {
-    TrayIcon1Restore();
+void LauncherWindow::BackgroundClicked(platform::MouseButton, platform::ShiftState, int, int) {
+    ToggleTray();
 }
 
-void Tmelvop::OpenModal(std::unique_ptr<platform::Form> window, bool showLauncherAfter) {
+void LauncherWindow::OpenModal(std::unique_ptr<platform::Form> window, bool showLauncherAfter) {
     presence_.WindowOpened();
     SetVisible(false);
     struct AfterModal {
-        Tmelvop* launcher;
+        LauncherWindow* launcher;
         bool showLauncher;
         ~AfterModal() {
             launcher->presence_.WindowClosed();
@@ -182,33 +181,33 @@ void Tmelvop::OpenModal(std::unique_ptr<platform::Form> window, bool showLaunche
     window.reset();
 }
 
-void Tmelvop::dxfColorButton1Click() {
+void LauncherWindow::ShowInstructions() {
     platform::MessageBox(this, InstructionsText, MessageTitle, platform::MB_ICONINFORMATION);
 }
 
-platform::Opener Tmelvop::OpenerForGames() {
-    return {[this] { dxfColorButton5Click(); }, [this](bool visible) { SetVisible(visible); }};
+platform::Opener LauncherWindow::OpenerForGames() {
+    return {[this] { ShowAbout(); }, [this](bool visible) { SetVisible(visible); }};
 }
 
 // The game window shows the launcher again from its own close handler.
-void Tmelvop::dxfColorButton2Click() {
+void LauncherWindow::OpenBlocks() {
     OpenModal(std::make_unique<TForm2>(this, OpenerForGames()), false);
 }
-void Tmelvop::dxfColorButton3Click() {
+void LauncherWindow::OpenSlider() {
     OpenModal(std::make_unique<TForm3>(this, OpenerForGames()), true);
 }
-void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }
+void LauncherWindow::OpenPuppy() { OpenModal(std::make_unique<TForm4>(this), true); }
 
-void Tmelvop::dxfColorButton4Click() { OpenModal(std::make_unique<TForm5>(this), true); }
+void LauncherWindow::OpenRescue() { OpenModal(std::make_unique<TForm5>(this), true); }
 
-void Tmelvop::dxfColorButton5Click() { OpenModal(std::make_unique<Tgywm>(this), true); }
+void LauncherWindow::ShowAbout() { OpenModal(std::make_unique<AboutWindow>(this), true); }
 
-void Tmelvop::dxfColorButton8Click() { OpenModal(std::make_unique<TForm6>(this), true); }
+void LauncherWindow::OpenPoints24() { OpenModal(std::make_unique<TForm6>(this), true); }
 
-void Tmelvop::dxfColorButton6Click() { close(); }
+void LauncherWindow::Exit() { close(); }
 
-void Tmelvop::FormClose(platform::CloseAction&) {
+void LauncherWindow::FormClose(platform::CloseAction&) {
     platform::AnimateWindow(this, 300,
                             platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_POSITIVE);
-    TrayIcon1->SetVisible(false);
+    trayIcon->SetVisible(false);
 }

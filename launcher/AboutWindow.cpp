@@ -1,0 +1,136 @@
+#include "launcher/AboutWindow.h"
+
+#include "launcher/LauncherModel.h"
+#include "platform/Fonts.h"
+#include "platform/FormTables.h"
+#include "platform/MemoryStatus.h"
+#include "platform/MessageBox.h"
+#include "platform/Palette.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/WindowMotion.h"
+
+#include <QShowEvent>
+
+namespace {
+
+using platform::palette::Blue;
+const QColor PanelGreen(85, 162, 15);
+constexpr int FrameWidth = 2;
+
+using LabelRow = platform::ControlRow<AboutWindow, platform::Label>;
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* owner)
+    : platform::Form(owner),
+      PictureFile(platform::BesideExecutable(QStringLiteral("DAT\\20.bmp"))) {
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+    setWindowTitle(QStringLiteral("关于Zirel"));
+    SetBorderStyle(platform::BorderStyle::None);
+    // The client area is 253 x 373 inside a two-pixel frame in the window colour.
+    SetClientSize(253 + 2 * FrameWidth, 373 + 2 * FrameWidth);
+    SetColor(Blue);
+    BuildControls();
+    CenterOnScreen();
+    OnShow = [this] { FormShow(); };
+}
+
+void AboutWindow::BuildControls() {
+    auto makePanel = [this](QRect bounds) {
+        auto* panel = new platform::Panel(this);
+        panel->setGeometry(bounds.translated(FrameWidth, FrameWidth));
+        panel->SetColor(PanelGreen);
+        panel->SetSingleBorder(true);
+        panel->SetFontColor(Blue);
+        return panel;
+    };
+    titlePanel = makePanel({0, 0, 253, 46});
+    titlePanel->SetCaption(QStringLiteral("Orvane软件实验室"));
+    titlePanel->setFont(platform::PixelFont(QStringLiteral("宋体"), 14, true));
+    titlePanel->SetBevelInner(platform::BevelStyle::Raised);
+    titlePanel->OnMouseDown = [this](auto... args) { DragByTitle(args...); };
+
+    bodyPanel = makePanel({0, 46, 253, 302});
+    bodyPanel->SetBevelOuter(platform::BevelStyle::Raised);
+    bodyPanel->SetBevelInner(platform::BevelStyle::Lowered);
+    bodyPanel->SetBorderWidth(2);
+
+    closeBar = makePanel({0, 348, 253, 25});
+    closeBar->SetCaption(QStringLiteral("关闭"));
+    closeBar->setFont(platform::PixelFont(QStringLiteral("宋体"), 12));
+    closeBar->SetBevelInner(platform::BevelStyle::Raised);
+    closeBar->setCursor(Qt::PointingHandCursor);
+    closeBar->OnMouseDown = [this](auto... args) { PressCloseBar(args...); };
+    closeBar->OnMouseUp = [this](auto... args) { ReleaseCloseBar(args...); };
+
+    picture = new platform::Image(bodyPanel);
+    picture->setGeometry(21, 22, 76, 106);
+    picture->SetAutoSize(true);
+    picture->setCursor(Qt::WhatsThisCursor);
+    picture->OnClick = [this] { ShowPromotion(); };
+
+    const platform::LabelStyle song12(platform::PixelFont(QStringLiteral("宋体"), 12), Blue);
+    platform::LabelStyle kai16(platform::PixelFont(QStringLiteral("楷体_GB2312"), 16), Blue);
+    kai16.background = PanelGreen;
+    nameLabel = platform::MakeLabel(bodyPanel, {110, 26, 120, 16},
+                                    QStringLiteral("Melvo游戏集V1.21"), kai16);
+
+    const LabelRow rows[] = {
+        {&AboutWindow::languageLabel, {139, 55, 48, 12}, "简体中文"},
+        {&AboutWindow::portableLabel, {139, 71, 48, 12}, "自由绿色"},
+        {&AboutWindow::markLabel, {128, 86, 78, 12}, "FreeWare 2001"},
+        {&AboutWindow::studioLabel, {123, 106, 84, 12}, "Orvane软件·Melvo"},
+        {&AboutWindow::memoryCaption, {32, 229, 84, 12}, "本机物理内存："},
+        {&AboutWindow::loadCaption, {33, 250, 60, 12}, "已经使用："},
+    };
+    platform::MakeControls<AboutWindow, platform::Label>(
+        this, rows, [this, &song12](QRect bounds, const QString& text) {
+            return platform::MakeLabel(bodyPanel, bounds, text, song12);
+        });
+
+    platform::LabelStyle motto = song12;
+    motto.wordWrap = true;
+    mottoLabel = platform::MakeLabel(
+        bodyPanel, {15, 150, 220, 62},
+        QStringLiteral("    尽管有一种境界永远不能达到，因为这个世界有太多的偶然，太多的无奈，"
+                       "太多的不理解......但我相信有了真诚，梦想将不再遥远！"),
+        motto);
+
+    platform::LabelStyle figure = song12;
+    figure.autoSize = true;
+    memoryFigure = platform::MakeLabel(bodyPanel, {160, 229, 0, 12}, QString(), figure);
+    loadFigure = platform::MakeLabel(bodyPanel, {160, 250, 0, 12}, QString(), figure);
+}
+
+void AboutWindow::FormShow() {
+    platform::LoadPictureIfPresent(picture, PictureFile);
+    const platform::MemoryStatus status = platform::QueryMemoryStatus();
+    platform::SetLabelText(memoryFigure,
+                           platform::Q(launcher::PhysMemText(status.totalPhysicalBytes)), true);
+    platform::SetLabelText(loadFigure, platform::Q(launcher::MemoryLoadText(status.loadPercent)),
+                           true);
+}
+
+void AboutWindow::ShowPromotion() {
+    platform::MessageBox(this, QStringLiteral("敬请关注更为华丽的Orvane软件[Sarro]系列极品游戏！"),
+                         QStringLiteral("Melvo游戏集V1.21"), platform::MB_ICONINFORMATION);
+}
+
+void AboutWindow::DragByTitle(platform::MouseButton button, platform::ShiftState, int x, int y) {
+    if (button == platform::MouseButton::Left)
+        platform::DragWindow(this, titlePanel, QPoint(x, y));
+}
+
+void AboutWindow::PressCloseBar(platform::MouseButton, platform::ShiftState, int, int) {
+    closeBar->SetBevelOuter(platform::BevelStyle::Lowered);
+    closeBar->SetBevelInner(platform::BevelStyle::Lowered);
+}
+
+void AboutWindow::ReleaseCloseBar(platform::MouseButton, platform::ShiftState, int, int) {
+    closeBar->SetBevelOuter(platform::BevelStyle::Raised);
+    closeBar->SetBevelInner(platform::BevelStyle::Raised);
+    close();
+}
+
+void AboutWindow::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }
