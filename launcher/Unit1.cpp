@@ -1,6 +1,6 @@
 #include "launcher/Unit1.h"
 
-#include "blocks/Unit2.h"
+#include "blocks/BlocksWindow.h"
 #include "launcher/Another.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -14,7 +14,7 @@
 #include "platform/WindowMotion.h"
 #include "points24/Unit6.h"
 #include "puppy/Unit4.h"
-#include "rescue/Unit5.h"
+#include "rescue/RescueWindow.h"
 #include "slider/Unit3.h"
 
 #include <QFileInfo>
@@ -192,14 +192,14 @@ platform::Opener Tmelvop::OpenerForGames() {
 
 // The game window shows the launcher again from its own close handler.
 void Tmelvop::dxfColorButton2Click() {
-    OpenModal(std::make_unique<TForm2>(this, OpenerForGames()), false);
+    OpenModal(std::make_unique<BlocksWindow>(this, OpenerForGames()), false);
 }
 void Tmelvop::dxfColorButton3Click() {
     OpenModal(std::make_unique<TForm3>(this, OpenerForGames()), true);
 }
 void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }
 
-void Tmelvop::dxfColorButton4Click() { OpenModal(std::make_unique<TForm5>(this), true); }
+void Tmelvop::dxfColorButton4Click() { OpenModal(std::make_unique<RescueWindow>(this), true); }
 
 void Tmelvop::dxfColorButton5Click() { OpenModal(std::make_unique<Tgywm>(this), true); }
 
