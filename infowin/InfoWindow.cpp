@@ -166,13 +166,13 @@ void InfoWindow::BuildFrame() {
     DragFrom(rightStrip, false);
     body = MakePanel(client, {Margin + 20, Margin, 530, 386}, Qt::white);
 
-    banner = MakePanel(body, {0, 0, 530, 76}, Qt::white);
-    bannerPicture = MakeImage(banner, {245, (76 - 57) / 2, 285, 57}, "studio_banner.png");
+    bannerPanel = MakePanel(body, {0, 0, 530, 76}, Qt::white);
+    bannerPicture = MakeImage(bannerPanel, {245, (76 - 57) / 2, 285, 57}, "studio_banner.png");
     DragFrom(bannerPicture, true);
     platform::LabelStyle bannerStyle(infowin::Song(13, true), Green);
     bannerStyle.wordWrap = true;
     bannerStyle.alignment = Qt::AlignCenter;
-    bannerLabel = platform::MakeLabel(banner, {0, 0, 245, 76}, QString(), bannerStyle);
+    bannerLabel = platform::MakeLabel(bannerPanel, {0, 0, 245, 76}, QString(), bannerStyle);
     DragFrom(bannerLabel, true);
 }
 

@@ -36,7 +36,7 @@ class InfoWindow : public platform::Form {
     platform::Image* stripPicture;
     platform::Panel* rightStrip;
     platform::Panel* body;
-    platform::Panel* banner;
+    platform::Panel* bannerPanel;
     platform::Image* bannerPicture;
     platform::Label* bannerLabel;
     platform::Panel* footer;

@@ -4,7 +4,6 @@
 #include "WindowTest.h"
 
 #include "blocks/BlocksWindow.h"
-#include "launcher/Unit1.h"
 #include "platform/Media.h"
 
 #include <QApplication>
