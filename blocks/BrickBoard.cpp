@@ -8,7 +8,7 @@ namespace blocks {
 namespace {
 
 // Spawn cells by type 1 to 7; every brick appears in columns 4 to 6.
-constexpr std::array<TBrickCells, 8> SpawnCells = {{
+constexpr std::array<BrickCells, 8> SpawnCells = {{
     {},
     {{{0, 5}, {1, 5}, {2, 5}, {3, 5}}},
     {{{0, 5}, {1, 5}, {0, 6}, {1, 6}}},
@@ -21,15 +21,15 @@ constexpr std::array<TBrickCells, 8> SpawnCells = {{
 
 constexpr std::int32_t PreviewShift = 4;
 
-struct TTurn {
+struct Turn {
     std::int32_t From;
     std::int32_t To;
-    TBrickCells Offsets; // (delta row, delta column) of cells 0 to 3
+    BrickCells Offsets; // (delta row, delta column) of cells 0 to 3
 };
 
 // T turns clockwise, L and J counter-clockwise, I, S and Z toggle. The L cycle does not
 // close: four turns leave it one row higher.
-constexpr std::array<TTurn, 19> Turns = {{
+constexpr std::array<Turn, 19> Turns = {{
     {1, 11, {{{1, -1}, {0, 0}, {-1, 1}, {-2, 2}}}},
     {11, 1, {{{-1, 1}, {0, 0}, {1, -1}, {2, -2}}}},
     {2, 2, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
@@ -51,13 +51,13 @@ constexpr std::array<TTurn, 19> Turns = {{
     {73, 7, {{{0, 0}, {1, -1}, {2, -2}, {-1, -1}}}},
 }};
 
-struct TLandingEntry {
+struct LandingEntry {
     std::int32_t State;
-    TBrickBoard::TLandingRow Cells;
+    BrickBoard::LandingRow Cells;
 };
 
 // The brick cells that are the lowest of their column, per state.
-constexpr std::array<TLandingEntry, 19> LandingTable = {{
+constexpr std::array<LandingEntry, 19> LandingTable = {{
     {1, {3, -1, -1, -1}}, {11, {0, 1, 2, 3}},   {2, {1, 3, -1, -1}},  {3, {0, 2, 3, -1}},
     {31, {2, 3, -1, -1}}, {32, {0, 2, 3, -1}},  {33, {0, 3, -1, -1}}, {4, {1, 3, -1, -1}},
     {41, {0, 2, 3, -1}},  {5, {1, 3, -1, -1}},  {51, {0, 2, 3, -1}},  {6, {0, 3, -1, -1}},
@@ -65,14 +65,14 @@ constexpr std::array<TLandingEntry, 19> LandingTable = {{
     {71, {1, 2, 3, -1}},  {72, {0, 3, -1, -1}}, {73, {0, 1, 3, -1}},
 }};
 
-struct TSize {
+struct WellSize {
     std::int32_t Rows;
     std::int32_t Cols;
     std::int32_t CellSize;
     const char* AreaText;
 };
 
-constexpr std::array<TSize, 4> Sizes = {{
+constexpr std::array<WellSize, 4> Sizes = {{
     {12, 10, 30, "12行10列"},
     {18, 15, 20, "18行15列"},
     {24, 20, 15, "24行20列"},
@@ -84,47 +84,46 @@ constexpr std::array<const char*, 8> LevelTexts = {
     "第五级: AAAAA级", "第六级: AAAAAA级", "第七级: 终级快跑", "第八级: 神影重现",
 };
 
-TBrickCells PreviewCells(std::int32_t type) {
-    TBrickCells cells = SpawnCells[static_cast<std::size_t>(type)];
-    for (TCell& cell : cells) {
+BrickCells PreviewCells(std::int32_t type) {
+    BrickCells cells = SpawnCells[static_cast<std::size_t>(type)];
+    for (GridCell& cell : cells) {
         cell.Col -= PreviewShift;
     }
     return cells;
 }
 
-const TTurn* FindTurn(std::int32_t state) {
+const Turn* FindTurn(std::int32_t state) {
     const auto turn = std::find_if(Turns.begin(), Turns.end(),
-                                   [state](const TTurn& t) { return t.From == state; });
+                                   [state](const Turn& t) { return t.From == state; });
     return turn == Turns.end() ? nullptr : &*turn;
 }
 
 // A brick cell is a left (right) edge cell when no other brick cell of its row lies
 // further left (right).
-bool IsEdgeCell(const TBrickCells& brick, std::size_t index, std::int32_t side) {
-    const TCell& cell = brick[index];
-    return std::none_of(brick.begin(), brick.end(), [&cell, side](const TCell& other) {
+bool IsEdgeCell(const BrickCells& brick, std::size_t index, std::int32_t side) {
+    const GridCell& cell = brick[index];
+    return std::none_of(brick.begin(), brick.end(), [&cell, side](const GridCell& other) {
         return other.Row == cell.Row && (other.Col - cell.Col) * side > 0;
     });
 }
 
 } // namespace
 
-TBrickBoard::TBrickBoard(TClock millisecondsSinceStart)
-    : clock_(std::move(millisecondsSinceStart)) {
-    for (TLandingRow& row : LandingCells_) {
+BrickBoard::BrickBoard(Clock millisecondsSinceStart) : clock_(std::move(millisecondsSinceStart)) {
+    for (LandingRow& row : LandingCells_) {
         row.fill(-1);
     }
-    for (const TLandingEntry& entry : LandingTable) {
+    for (const LandingEntry& entry : LandingTable) {
         LandingCells_[static_cast<std::size_t>(entry.State)] = entry.Cells;
     }
     NextType_ = DrawNextType();
     NextCells_ = PreviewCells(NextType_);
 }
 
-TTickResult TBrickBoard::Tick() {
+TickResult BrickBoard::Tick() {
     if (!Landed_) {
         StepDown();
-        return TTickResult::trStepped;
+        return TickResult::Stepped;
     }
 
     BeginChange();
@@ -141,25 +140,25 @@ TTickResult TBrickBoard::Tick() {
 
     const auto topRow = Board_[0].begin();
     if (Landed_ && std::any_of(topRow, topRow + Cols_, [](std::int32_t v) { return v != 0; })) {
-        return TTickResult::trGameOver;
+        return TickResult::GameOver;
     }
-    return TTickResult::trSpawned;
+    return TickResult::Spawned;
 }
 
-void TBrickBoard::StepDown() {
+void BrickBoard::StepDown() {
     BeginChange();
     CheckLanding();
     if (Landed_) {
         return;
     }
     WriteBrick(0);
-    for (TCell& cell : Brick_) {
+    for (GridCell& cell : Brick_) {
         ++cell.Row;
     }
     WriteBrick(1);
 }
 
-void TBrickBoard::MoveLeft() {
+void BrickBoard::MoveLeft() {
     BeginChange();
     if (Landed_ || Brick_[0].Col <= 0) {
         return;
@@ -172,7 +171,7 @@ void TBrickBoard::MoveLeft() {
     ShiftBrick(-1);
 }
 
-void TBrickBoard::MoveRight() {
+void BrickBoard::MoveRight() {
     BeginChange();
     // At or beyond the right wall: a brick left outside a shrunk well must not wander
     // on to the board's edge.
@@ -187,20 +186,20 @@ void TBrickBoard::MoveRight() {
     ShiftBrick(1);
 }
 
-void TBrickBoard::Rotate() {
+void BrickBoard::Rotate() {
     BeginChange();
     if (Landed_) {
         return;
     }
     WriteBrick(0);
-    const TTurn* turn = FindTurn(BrickState_);
+    const Turn* turn = FindTurn(BrickState_);
     if (turn != nullptr) {
-        TBrickCells targets = Brick_;
+        BrickCells targets = Brick_;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             targets[i].Row += turn->Offsets[i].Row;
             targets[i].Col += turn->Offsets[i].Col;
         }
-        const bool allowed = std::all_of(targets.begin(), targets.end(), [this](const TCell& c) {
+        const bool allowed = std::all_of(targets.begin(), targets.end(), [this](const GridCell& c) {
             return InWell(c) && !Occupied(c.Row, c.Col);
         });
         if (allowed) {
@@ -212,14 +211,14 @@ void TBrickBoard::Rotate() {
     CheckLanding();
 }
 
-void TBrickBoard::CheckLanding() {
+void BrickBoard::CheckLanding() {
     if (std::any_of(Brick_.begin(), Brick_.end(),
-                    [this](const TCell& c) { return c.Row >= Rows_ - 1; })) {
+                    [this](const GridCell& c) { return c.Row >= Rows_ - 1; })) {
         Landed_ = true;
     } else {
         for (const std::int32_t index : LandingCells(BrickState_)) {
             if (index >= 0) {
-                const TCell& cell = Brick_[static_cast<std::size_t>(index)];
+                const GridCell& cell = Brick_[static_cast<std::size_t>(index)];
                 if (Occupied(cell.Row + 1, cell.Col)) {
                     Landed_ = true;
                 }
@@ -249,85 +248,85 @@ void TBrickBoard::CheckLanding() {
     }
 }
 
-void TBrickBoard::ClearBoard() {
+void BrickBoard::ClearBoard() {
     for (std::int32_t r = 0; r < Rows_; ++r) {
         const auto row = Board_[static_cast<std::size_t>(r)].begin();
         std::fill(row, row + Cols_, 0);
     }
 }
 
-void TBrickBoard::SetSize(std::int32_t index) {
+void BrickBoard::SetSize(std::int32_t index) {
     if (index < 0 || index >= static_cast<std::int32_t>(Sizes.size())) {
         return;
     }
-    const TSize& size = Sizes[static_cast<std::size_t>(index)];
+    const WellSize& size = Sizes[static_cast<std::size_t>(index)];
     Rows_ = size.Rows;
     Cols_ = size.Cols;
     CellSize_ = size.CellSize;
 }
 
-void TBrickBoard::SetLevel(std::int32_t level) {
+void BrickBoard::SetLevel(std::int32_t level) {
     if (level >= 0 && level < static_cast<std::int32_t>(LevelTexts.size())) {
         Level_ = level;
     }
 }
 
-std::int32_t TBrickBoard::DrawNextType() {
+std::int32_t BrickBoard::DrawNextType() {
     generator_.seed(clock_ ? clock_() : 0);
     return generator_.next() % 7 + 1;
 }
 
-std::string TBrickBoard::AreaText() const {
-    const auto size = std::find_if(Sizes.begin(), Sizes.end(), [this](const TSize& s) {
+std::string BrickBoard::AreaText() const {
+    const auto size = std::find_if(Sizes.begin(), Sizes.end(), [this](const WellSize& s) {
         return s.Rows == Rows_ && s.Cols == Cols_;
     });
     return size == Sizes.end() ? std::string() : size->AreaText;
 }
 
-std::string TBrickBoard::LevelText() const { return LevelTexts[static_cast<std::size_t>(Level_)]; }
+std::string BrickBoard::LevelText() const { return LevelTexts[static_cast<std::size_t>(Level_)]; }
 
-std::int32_t TBrickBoard::Cell(std::int32_t row, std::int32_t col) const {
+std::int32_t BrickBoard::Cell(std::int32_t row, std::int32_t col) const {
     if (row < 0 || row >= BoardSize || col < 0 || col >= BoardSize) {
         return 0;
     }
     return Board_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
-void TBrickBoard::SetCell(std::int32_t row, std::int32_t col, std::int32_t value) {
+void BrickBoard::SetCell(std::int32_t row, std::int32_t col, std::int32_t value) {
     if (row >= 0 && row < BoardSize && col >= 0 && col < BoardSize) {
         Board_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = value != 0 ? 1 : 0;
     }
 }
 
-TBrickBoard::TLandingRow TBrickBoard::LandingCells(std::int32_t state) const {
+BrickBoard::LandingRow BrickBoard::LandingCells(std::int32_t state) const {
     if (state < 0 || state >= StateCodes) {
         return {-1, -1, -1, -1};
     }
     return LandingCells_[static_cast<std::size_t>(state)];
 }
 
-bool TBrickBoard::InWell(const TCell& cell) const {
+bool BrickBoard::InWell(const GridCell& cell) const {
     return cell.Row >= 0 && cell.Row < Rows_ && cell.Col >= 0 && cell.Col < Cols_;
 }
 
-bool TBrickBoard::Occupied(std::int32_t row, std::int32_t col) const {
+bool BrickBoard::Occupied(std::int32_t row, std::int32_t col) const {
     return InWell({row, col}) && Cell(row, col) != 0;
 }
 
-void TBrickBoard::WriteBrick(std::int32_t value) {
-    for (const TCell& cell : Brick_) {
+void BrickBoard::WriteBrick(std::int32_t value) {
+    for (const GridCell& cell : Brick_) {
         SetCell(cell.Row, cell.Col, value);
     }
 }
 
-void TBrickBoard::ShiftBrick(std::int32_t deltaCol) {
+void BrickBoard::ShiftBrick(std::int32_t deltaCol) {
     WriteBrick(0);
-    for (TCell& cell : Brick_) {
+    for (GridCell& cell : Brick_) {
         cell.Col += deltaCol;
     }
     WriteBrick(1);
 }
 
-void TBrickBoard::BeginChange() { change_ = {Brick_, false, false}; }
+void BrickBoard::BeginChange() { change_ = {Brick_, false, false}; }
 
 } // namespace blocks

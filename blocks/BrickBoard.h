@@ -13,40 +13,40 @@
 
 namespace blocks {
 
-struct TCell {
+struct GridCell {
     std::int32_t Row = 0;
     std::int32_t Col = 0;
-    friend bool operator==(const TCell&, const TCell&) = default;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
 // Cell 0 always lies in the brick's leftmost column, cell 3 in its rightmost.
-using TBrickCells = std::array<TCell, 4>;
+using BrickCells = std::array<GridCell, 4>;
 
-enum class TTickResult { trStepped, trSpawned, trGameOver };
+enum class TickResult { Stepped, Spawned, GameOver };
 
 // What the latest brick operation (Tick, StepDown, MoveLeft, MoveRight, Rotate) changed,
 // so the window repaints only that: the brick's cells before and after (`Brick`), the new
 // brick and the preview, the whole well and the score.
-struct TBrickChange {
-    TBrickCells Before{};
+struct BrickChange {
+    BrickCells Before{};
     bool BrickPlaced = false;
     bool RowsRemoved = false;
 };
 
-class TBrickBoard {
+class BrickBoard {
   public:
     static constexpr std::int32_t BoardSize = 100;
     // State codes run from 0 to 73; 0 means no brick.
     static constexpr std::int32_t StateCodes = 74;
 
-    using TBoard = std::array<std::array<std::int32_t, BoardSize>, BoardSize>;
-    using TLandingRow = std::array<std::int32_t, 4>;
-    using TClock = core::MillisecondsClock;
+    using Grid = std::array<std::array<std::int32_t, BoardSize>, BoardSize>;
+    using LandingRow = std::array<std::int32_t, 4>;
+    using Clock = core::MillisecondsClock;
 
     // An empty clock reads as 0 ms.
-    explicit TBrickBoard(TClock millisecondsSinceStart);
+    explicit BrickBoard(Clock millisecondsSinceStart);
 
-    TTickResult Tick();
+    TickResult Tick();
     void StepDown();
     void MoveLeft();
     void MoveRight();
@@ -69,32 +69,32 @@ class TBrickBoard {
     std::string LevelText() const; // UTF-8, "第三级: AAA级"
     // Rows removed by the latest landing check, 0 if none.
     std::int32_t RowsRemoved() const { return RowsRemoved_; }
-    const TBrickChange& LastChange() const { return change_; }
+    const BrickChange& LastChange() const { return change_; }
 
     std::int32_t Rows() const { return Rows_; }
     std::int32_t Cols() const { return Cols_; }
     std::int32_t CellSize() const { return CellSize_; }
     std::int32_t Level() const { return Level_; }
     std::int32_t Score() const { return Score_; }
-    const TBoard& Board() const { return Board_; }
+    const Grid& Board() const { return Board_; }
     // 0 or 1; 0 for a place off the 100 x 100 board.
     std::int32_t Cell(std::int32_t row, std::int32_t col) const;
     // Sets a cell to 0 or 1 (any other value counts as 1), e.g. to set up a position.
     // A place off the 100 x 100 board is ignored.
     void SetCell(std::int32_t row, std::int32_t col, std::int32_t value);
-    const TBrickCells& Brick() const { return Brick_; }
+    const BrickCells& Brick() const { return Brick_; }
     std::int32_t BrickState() const { return BrickState_; }
     bool Landed() const { return Landed_; }
     std::int32_t CurrentType() const { return CurrentType_; } // 0 before the first brick
     std::int32_t NextType() const { return NextType_; }
     // In a preview grid of 4 rows by 3 columns.
-    const TBrickCells& NextCells() const { return NextCells_; }
+    const BrickCells& NextCells() const { return NextCells_; }
     // Indices of the brick cells whose square below decides landing, padded with -1;
     // all -1 for 0 and every number that is no state.
-    TLandingRow LandingCells(std::int32_t state) const;
+    LandingRow LandingCells(std::int32_t state) const;
 
   private:
-    bool InWell(const TCell& cell) const;
+    bool InWell(const GridCell& cell) const;
     // Only cells of the Rows x Cols part in play count.
     bool Occupied(std::int32_t row, std::int32_t col) const;
     void WriteBrick(std::int32_t value);
@@ -105,18 +105,18 @@ class TBrickBoard {
     std::int32_t Cols_ = 10;
     std::int32_t CellSize_ = 30;
     std::int32_t Level_ = 2;
-    TBoard Board_{};
-    TBrickCells Brick_{};
+    Grid Board_{};
+    BrickCells Brick_{};
     std::int32_t BrickState_ = 0;
     bool Landed_ = true;
     std::int32_t CurrentType_ = 0;
     std::int32_t NextType_ = 0;
-    TBrickCells NextCells_{};
+    BrickCells NextCells_{};
     std::int32_t Score_ = 0;
     std::int32_t RowsRemoved_ = 0;
-    std::array<TLandingRow, StateCodes> LandingCells_{};
-    TBrickChange change_{};
-    TClock clock_;
+    std::array<LandingRow, StateCodes> LandingCells_{};
+    BrickChange change_{};
+    Clock clock_;
     core::Random generator_;
 };
 

@@ -7,27 +7,27 @@ namespace blocks {
 namespace {
 
 // The well with its grid and the side panel, apart from the divider.
-constexpr TArea Playfield{10, 10, 450, 380};
+constexpr core::Rect Playfield{10, 10, 450, 380};
 // The next brick and its caption; the score line.
-constexpr TArea NextBrickPanel{330, 10, 450, 170};
-constexpr TArea ScoreLine{330, 190, 450, 210};
+constexpr core::Rect NextBrickPanel{330, 10, 450, 170};
+constexpr core::Rect ScoreLine{330, 190, 450, 210};
 // The well as a landing changes it.
-constexpr TArea Well{10, 10, 310, 370};
+constexpr core::Rect Well{10, 10, 310, 370};
 
 } // namespace
 
-TBrickGame::TBrickGame(TBrickBoard::TClock millisecondsSinceStart)
+BrickGame::BrickGame(BrickBoard::Clock millisecondsSinceStart)
     : board_(std::move(millisecondsSinceStart)) {}
 
-Effects TBrickGame::Create() const {
-    return {EnableItem{TItem::Stop, StopEnabled_}, EnableItem{TItem::Pause, PauseEnabled_},
-            CheckItem{TItem::Grid, ShowGrid_}};
+Effects BrickGame::Open() const {
+    return {EnableItem{MenuItem::Stop, StopEnabled_}, EnableItem{MenuItem::Pause, PauseEnabled_},
+            CheckItem{MenuItem::Grid, ShowGrid_}};
 }
 
-Effects TBrickGame::Start() {
+Effects BrickGame::Start() {
     Effects effects;
-    Enable(TItem::Stop, true, effects);
-    Enable(TItem::Pause, true, effects);
+    Enable(MenuItem::Stop, true, effects);
+    Enable(MenuItem::Pause, true, effects);
     if (!Paused_) {
         // Also in the middle of a game: the score starts again, the board stays.
         Idle_ = false;
@@ -39,19 +39,19 @@ Effects TBrickGame::Start() {
     return effects;
 }
 
-Effects TBrickGame::Pause() {
+Effects BrickGame::Pause() {
     Effects effects;
     if (!PauseEnabled_) {
         return effects;
     }
     Paused_ = true;
-    Enable(TItem::Pause, false, effects);
+    Enable(MenuItem::Pause, false, effects);
     SwitchTimer(false, effects);
-    Enable(TItem::Stop, true, effects);
+    Enable(MenuItem::Stop, true, effects);
     return effects;
 }
 
-Effects TBrickGame::Stop() {
+Effects BrickGame::Stop() {
     Effects effects;
     if (!StopEnabled_) {
         return effects;
@@ -61,74 +61,74 @@ Effects TBrickGame::Stop() {
     effects.emplace_back(Repaint{Playfield});
     Paused_ = false;
     SwitchTimer(false, effects);
-    Enable(TItem::Pause, false, effects);
-    Enable(TItem::Stop, false, effects);
+    Enable(MenuItem::Pause, false, effects);
+    Enable(MenuItem::Stop, false, effects);
     return effects;
 }
 
-Effects TBrickGame::Tick() {
+Effects BrickGame::Tick() {
     Effects effects;
     // Set at every step: a new level's wait begins after the next step.
     TimerIntervalMs_ = board_.IntervalMs();
     effects.emplace_back(SetTimerInterval{TimerIntervalMs_});
-    const TTickResult result = board_.Tick();
+    const TickResult result = board_.Tick();
     RepaintChange(effects);
-    if (result != TTickResult::trGameOver) {
+    if (result != TickResult::GameOver) {
         return effects;
     }
     SwitchTimer(false, effects);
-    Enable(TItem::Stop, false, effects);
-    Enable(TItem::Pause, false, effects);
+    Enable(MenuItem::Stop, false, effects);
+    Enable(MenuItem::Pause, false, effects);
     // The game is not idle yet: the well stays full while the message shows.
     effects.emplace_back(ShowGameOver{board_.Score(), board_.AreaText(), board_.LevelText()});
     return effects;
 }
 
-Effects TBrickGame::GameOverClosed() {
+Effects BrickGame::EndGame() {
     board_.ClearBoard();
     Idle_ = true;
     return {Repaint{WholeClient}};
 }
 
-Effects TBrickGame::MoveLeft() { return Moved(&TBrickBoard::MoveLeft); }
-Effects TBrickGame::MoveRight() { return Moved(&TBrickBoard::MoveRight); }
-Effects TBrickGame::Rotate() { return Moved(&TBrickBoard::Rotate); }
-Effects TBrickGame::StepDown() { return Moved(&TBrickBoard::StepDown); }
+Effects BrickGame::MoveLeft() { return Moved(&BrickBoard::MoveLeft); }
+Effects BrickGame::MoveRight() { return Moved(&BrickBoard::MoveRight); }
+Effects BrickGame::Rotate() { return Moved(&BrickBoard::Rotate); }
+Effects BrickGame::StepDown() { return Moved(&BrickBoard::StepDown); }
 
-Effects TBrickGame::Moved(void (TBrickBoard::*move)()) {
+Effects BrickGame::Moved(void (BrickBoard::*move)()) {
     (board_.*move)();
     Effects effects;
     RepaintChange(effects);
     return effects;
 }
 
-Effects TBrickGame::SetSize(std::int32_t index) {
+Effects BrickGame::SetSize(std::int32_t index) {
     board_.SetSize(index);
     return {Repaint{WholeClient}};
 }
 
-Effects TBrickGame::SetLevel(std::int32_t level) {
+Effects BrickGame::SetLevel(std::int32_t level) {
     board_.SetLevel(level);
     return {Repaint{WholeClient}};
 }
 
-Effects TBrickGame::ToggleGrid() {
+Effects BrickGame::ToggleGrid() {
     ShowGrid_ = !ShowGrid_;
-    return {CheckItem{TItem::Grid, ShowGrid_}, Repaint{WholeClient}};
+    return {CheckItem{MenuItem::Grid, ShowGrid_}, Repaint{WholeClient}};
 }
 
-Effects TBrickGame::ToggleMusic() {
+Effects BrickGame::ToggleMusic() {
     MusicOn_ = !MusicOn_;
     if (MusicOn_) {
-        return {CheckItem{TItem::Sound, true}, OpenMusic{}};
+        return {CheckItem{MenuItem::Music, true}, OpenMusic{}};
     }
-    return {CheckItem{TItem::Sound, false}, CloseMusic{}};
+    return {CheckItem{MenuItem::Music, false}, CloseMusic{}};
 }
 
-Effects TBrickGame::Close() { return {CloseMusic{}}; }
+Effects BrickGame::Close() { return {CloseMusic{}}; }
 
-void TBrickGame::RepaintChange(Effects& effects) const {
-    const TBrickChange& change = board_.LastChange();
+void BrickGame::RepaintChange(Effects& effects) const {
+    const BrickChange& change = board_.LastChange();
     RepaintCells(change.Before, effects);
     RepaintCells(board_.Brick(), effects);
     if (change.BrickPlaced) {
@@ -140,9 +140,9 @@ void TBrickGame::RepaintChange(Effects& effects) const {
     }
 }
 
-void TBrickGame::RepaintCells(const TBrickCells& cells, Effects& effects) const {
+void BrickGame::RepaintCells(const BrickCells& cells, Effects& effects) const {
     const std::int32_t size = board_.CellSize();
-    for (const TCell& cell : cells) {
+    for (const GridCell& cell : cells) {
         // Five pixels wider than the cell on the right.
         effects.emplace_back(
             Repaint{{WellLeft + cell.Col * size, WellTop + cell.Row * size,
@@ -150,18 +150,18 @@ void TBrickGame::RepaintCells(const TBrickCells& cells, Effects& effects) const 
     }
 }
 
-void TBrickGame::Enable(TItem item, bool enabled, Effects& effects) {
-    if (item == TItem::Pause) {
+void BrickGame::Enable(MenuItem item, bool enabled, Effects& effects) {
+    if (item == MenuItem::Pause) {
         PauseEnabled_ = enabled;
-    } else if (item == TItem::Stop) {
+    } else if (item == MenuItem::Stop) {
         StopEnabled_ = enabled;
     }
     effects.emplace_back(EnableItem{item, enabled});
 }
 
-void TBrickGame::SwitchTimer(bool on, Effects& effects) {
-    TimerOn_ = on;
-    effects.emplace_back(RunTimer{on});
+void BrickGame::SwitchTimer(bool running, Effects& effects) {
+    TimerRunning_ = running;
+    effects.emplace_back(RunTimer{running});
 }
 
 } // namespace blocks

@@ -7,6 +7,7 @@
 
 #include "blocks/BrickBoard.h"
 #include "core/Effects.h"
+#include "core/Geometry.h"
 
 #include <cstdint>
 #include <string>
@@ -19,36 +20,27 @@ inline constexpr std::int32_t ClientHeight = 382;
 inline constexpr std::int32_t WellLeft = 10;
 inline constexpr std::int32_t WellTop = 10;
 
-// A rectangle from (Left, Top) to (Right, Bottom), the right and bottom edges excluded.
-struct TArea {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-    friend bool operator==(const TArea&, const TArea&) = default;
-};
-
-inline constexpr TArea WholeClient{0, 0, ClientWidth, ClientHeight};
+inline constexpr core::Rect WholeClient{0, 0, ClientWidth, ClientHeight};
 
 // The menu items whose state the game decides.
-enum class TItem { Pause, Stop, Grid, Sound };
+enum class MenuItem { Pause, Stop, Grid, Music };
 
 struct Repaint {
-    TArea Area;
+    core::Rect Area;
     friend bool operator==(const Repaint&, const Repaint&) = default;
 };
 struct EnableItem {
-    TItem Item;
+    MenuItem Item;
     bool Enabled;
     friend bool operator==(const EnableItem&, const EnableItem&) = default;
 };
 struct CheckItem {
-    TItem Item;
+    MenuItem Item;
     bool Checked;
     friend bool operator==(const CheckItem&, const CheckItem&) = default;
 };
 struct RunTimer {
-    bool On;
+    bool Running;
     friend bool operator==(const RunTimer&, const RunTimer&) = default;
 };
 // The wait before the timer's next step, from this step on.
@@ -63,8 +55,8 @@ struct OpenMusic {
 struct CloseMusic {
     friend bool operator==(const CloseMusic&, const CloseMusic&) = default;
 };
-// The game-over message, a modal box; when it is closed the window calls
-// GameOverClosed. Texts in UTF-8.
+// The game-over message, a modal box; when it is closed the window calls EndGame. Texts
+// in UTF-8.
 struct ShowGameOver {
     std::int32_t Score;
     std::string AreaText;
@@ -75,14 +67,14 @@ struct ShowGameOver {
 using Effects = core::EffectList<Repaint, EnableItem, CheckItem, RunTimer, SetTimerInterval,
                                  OpenMusic, CloseMusic, ShowGameOver>;
 
-class TBrickGame {
+class BrickGame {
   public:
     // The clock gives the milliseconds since the program started; the bricks are drawn
     // from it.
-    explicit TBrickGame(TBrickBoard::TClock millisecondsSinceStart);
+    explicit BrickGame(BrickBoard::Clock millisecondsSinceStart);
 
     // The items as the window opens: Pause and Stop disabled, the grid checked.
-    Effects Create() const;
+    Effects Open() const;
 
     // Starts a game, or resumes a paused one. In the middle of a game the score starts
     // again and the board stays.
@@ -95,8 +87,8 @@ class TBrickGame {
     // that cannot come in ends the game with ShowGameOver, after the timer and the items
     // are off.
     Effects Tick();
-    // The game-over message was closed: the well empties and the game is idle.
-    Effects GameOverClosed();
+    // Ends the game once its message has been closed: the well empties and the game is idle.
+    Effects EndGame();
 
     // The keys move the brick in any state; a brick that has landed stays where it is.
     Effects MoveLeft();
@@ -117,30 +109,30 @@ class TBrickGame {
     bool Paused() const { return Paused_; }
     bool ShowGrid() const { return ShowGrid_; }
     bool MusicOn() const { return MusicOn_; }
-    bool TimerOn() const { return TimerOn_; }
+    bool TimerRunning() const { return TimerRunning_; }
     std::int32_t TimerIntervalMs() const { return TimerIntervalMs_; }
     bool PauseEnabled() const { return PauseEnabled_; }
     bool StopEnabled() const { return StopEnabled_; }
 
     // The board itself, e.g. for a test to set up a position.
-    TBrickBoard& Board() { return board_; }
-    const TBrickBoard& Board() const { return board_; }
+    BrickBoard& Board() { return board_; }
+    const BrickBoard& Board() const { return board_; }
 
   private:
     // Runs a move of the brick and repaints what it changed.
-    Effects Moved(void (TBrickBoard::*move)());
+    Effects Moved(void (BrickBoard::*move)());
     // Repaints what the latest brick operation changed.
     void RepaintChange(Effects& effects) const;
-    void RepaintCells(const TBrickCells& cells, Effects& effects) const;
-    void Enable(TItem item, bool enabled, Effects& effects);
-    void SwitchTimer(bool on, Effects& effects);
+    void RepaintCells(const BrickCells& cells, Effects& effects) const;
+    void Enable(MenuItem item, bool enabled, Effects& effects);
+    void SwitchTimer(bool running, Effects& effects);
 
-    TBrickBoard board_;
+    BrickBoard board_;
     bool Idle_ = true;
     bool Paused_ = false;
     bool ShowGrid_ = true;
     bool MusicOn_ = false;
-    bool TimerOn_ = false;
+    bool TimerRunning_ = false;
     std::int32_t TimerIntervalMs_ = 1000; // the first step waits a second
     bool PauseEnabled_ = false;
     bool StopEnabled_ = false;

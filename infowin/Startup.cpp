@@ -1,6 +1,6 @@
 #include "infowin/Startup.h"
 
-#include "infowin/InfoWin.h"
+#include "infowin/InfoWindow.h"
 #include "platform/Application.h"
 #include "platform/Profile.h"
 #include "platform/SingleInstance.h"
@@ -31,8 +31,7 @@ int RunOrvaneZizor(platform::Application& app) {
             return 1;
         app.SetTitle(DefaultTitle());
         {
-            TOrvaneCG window(parameters, SettingsPath(), UserCopyFolder());
-            OrvaneCG = &window;
+            InfoWindow window(parameters, SettingsPath(), UserCopyFolder());
             window.SetMainForm(true);
             // The collection starts it beside its launcher: shown, but the keyboard focus
             // stays where the user has it.
@@ -40,14 +39,11 @@ int RunOrvaneZizor(platform::Application& app) {
                 window.setAttribute(Qt::WA_ShowWithoutActivating);
             window.show();
             app.exec();
-            OrvaneCG = nullptr;
         }
         mutex.Release();
     } catch (const std::exception& error) {
-        OrvaneCG = nullptr;
         app.ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
-        OrvaneCG = nullptr;
         app.ShowException(QString());
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "launcher/LauncherWindow.h"
 
-#include "blocks/Unit2.h"
+#include "blocks/BlocksWindow.h"
 #include "launcher/AboutWindow.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -14,7 +14,7 @@
 #include "platform/WindowMotion.h"
 #include "points24/Unit6.h"
 #include "puppy/Unit4.h"
-#include "rescue/Unit5.h"
+#include "rescue/RescueWindow.h"
 #include "slider/Unit3.h"
 
 #include <QFileInfo>
@@ -191,14 +191,14 @@ platform::Opener LauncherWindow::OpenerForGames() {
 
 // The game window shows the launcher again from its own close handler.
 void LauncherWindow::OpenBlocks() {
-    OpenModal(std::make_unique<TForm2>(this, OpenerForGames()), false);
+    OpenModal(std::make_unique<BlocksWindow>(this, OpenerForGames()), false);
 }
 void LauncherWindow::OpenSlider() {
     OpenModal(std::make_unique<TForm3>(this, OpenerForGames()), true);
 }
 void LauncherWindow::OpenPuppy() { OpenModal(std::make_unique<TForm4>(this), true); }
 
-void LauncherWindow::OpenRescue() { OpenModal(std::make_unique<TForm5>(this), true); }
+void LauncherWindow::OpenRescue() { OpenModal(std::make_unique<RescueWindow>(this), true); }
 
 void LauncherWindow::ShowAbout() { OpenModal(std::make_unique<AboutWindow>(this), true); }
 

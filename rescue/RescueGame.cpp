@@ -22,8 +22,8 @@ Effects RescueGame::Open() {
     return {HidePointer{true}, RunTimer{true}, PlaySound{}};
 }
 
-Effects RescueGame::Activate(std::int32_t width, std::int32_t height, SpriteSize arbiter,
-                             SpriteSize needle) {
+Effects RescueGame::Activate(std::int32_t width, std::int32_t height, core::Size arbiter,
+                             core::Size needle) {
     width_ = width;
     height_ = height;
     arbiter_ = arbiter;
@@ -38,7 +38,7 @@ Effects RescueGame::Activate(std::int32_t width, std::int32_t height, SpriteSize
     return {BuildScene{ClientBox, {0, 0}, {NeedleX, NeedleY}}};
 }
 
-void RescueGame::MouseMove(std::int32_t x) {
+void RescueGame::SteerNeedle(std::int32_t x) {
     const std::int32_t half = needle_.Width / 2;
     MouseX = x;
     if (MouseX < half)
@@ -54,7 +54,7 @@ Effects RescueGame::Tick() {
     OldArbiterBox = ArbiterBox;
     ArbiterBox = {ArbiterX, ArbiterY, ArbiterX + arbiter_.Width, ArbiterY + arbiter_.Height};
 
-    const Box eraseNeedle = NeedleBox;
+    const core::Rect eraseNeedle = NeedleBox;
     OldNeedleBox = NeedleBox;
     NeedleX = MouseX - needle_.Width / 2;
     NeedleBox = {NeedleX, NeedleY, NeedleX + needle_.Width, NeedleY + needle_.Height};

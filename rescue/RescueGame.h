@@ -7,56 +7,38 @@
 // the scene to copy to the window, the timer, the pointer, the sound and the question.
 
 #include "core/Effects.h"
+#include "core/Geometry.h"
 
 #include <cstdint>
 
 namespace rescue {
-
-struct Box {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-    bool operator==(const Box&) const = default;
-};
-
-struct Point {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-struct SpriteSize {
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-};
 
 // Effects for the window to carry out.
 
 // Stretch the background over Client, copy it into the scene, draw the arbiter and then the
 // needle there, and show the whole scene.
 struct BuildScene {
-    Box Client;
-    Point Arbiter;
-    Point Needle;
+    core::Rect Client;
+    core::Point Arbiter;
+    core::Point Needle;
     bool operator==(const BuildScene&) const = default;
 };
 // Copy these boxes of the background over the scene, the needle's first.
 struct EraseBoxes {
-    Box Needle;
-    Box Arbiter;
+    core::Rect Needle;
+    core::Rect Arbiter;
     bool operator==(const EraseBoxes&) const = default;
 };
 // Draw the arbiter and then the needle into the scene.
 struct DrawSprites {
-    Point Arbiter;
-    Point Needle;
+    core::Point Arbiter;
+    core::Point Needle;
     bool operator==(const DrawSprites&) const = default;
 };
 // Copy these boxes of the scene to the window, the arbiter's first.
 struct RefreshBoxes {
-    Box Arbiter;
-    Box Needle;
+    core::Rect Arbiter;
+    core::Rect Needle;
     bool operator==(const RefreshBoxes&) const = default;
 };
 struct RunTimer {
@@ -98,11 +80,11 @@ class RescueGame {
     std::int32_t NeedleY = 0;
     std::int32_t MouseX = 0;
     bool GameLost = false; // from the first lost attempt on: the pointer stays visible
-    Box ClientBox;
-    Box ArbiterBox;
-    Box OldArbiterBox;
-    Box NeedleBox;
-    Box OldNeedleBox;
+    core::Rect ClientBox;
+    core::Rect ArbiterBox;
+    core::Rect OldArbiterBox;
+    core::Rect NeedleBox;
+    core::Rect OldNeedleBox;
 
     // The window opens, after the story: a new attempt at 0, 0 with the pointer hidden, the
     // timer running and the opening sound.
@@ -111,12 +93,13 @@ class RescueGame {
     // The window became active and maximised to width by height: the scene, built anew.
     // Runs again on every activation; ArbiterX and ArbiterY keep their values but the scene
     // shows the arbiter at 0, 0.
-    Effects Activate(std::int32_t width, std::int32_t height, SpriteSize arbiter,
-                     SpriteSize needle);
+    Effects Activate(std::int32_t width, std::int32_t height, core::Size arbiter,
+                     core::Size needle);
     bool Activated() const { return activated_; }
 
-    // Keeps the needle's centre within the window.
-    void MouseMove(std::int32_t x);
+    // The pointer moved across the window to x: the needle follows it at the next tick,
+    // its centre kept within the window.
+    void SteerNeedle(std::int32_t x);
 
     // One timer tick: erase both sprites, then either the hit sound if any, the sprites'
     // new places and the boxes to refresh; or, when the arbiter fell, the timer stopped,
@@ -135,8 +118,8 @@ class RescueGame {
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
-    SpriteSize arbiter_;
-    SpriteSize needle_;
+    core::Size arbiter_;
+    core::Size needle_;
     bool activated_ = false;
     bool awaitingAnswer_ = false;
     bool over_ = false;

@@ -11,10 +11,10 @@
 
 namespace {
 
-using blocks::TBrickBoard;
-using blocks::TBrickCells;
-using blocks::TCell;
-using blocks::TTickResult;
+using blocks::BrickBoard;
+using blocks::BrickCells;
+using blocks::GridCell;
+using blocks::TickResult;
 
 // The first clock reading at which the model draws each type, found through the model.
 std::uint32_t MsFor(int type) {
@@ -22,7 +22,7 @@ std::uint32_t MsFor(int type) {
         std::array<std::uint32_t, 8> result{};
         std::array<bool, 8> seen{};
         std::uint32_t ms = 0;
-        TBrickBoard probe([&ms] { return ms; });
+        BrickBoard probe([&ms] { return ms; });
         for (ms = 0; ms < 10000; ++ms) {
             const std::int32_t drawn = probe.DrawNextType();
             if (drawn >= 1 && drawn <= 7 && !seen[drawn]) {
@@ -42,7 +42,7 @@ struct Game {
     Game& operator=(const Game&) = delete;
 
     // One timer step; a brick placed now is followed by one of type `following`.
-    TTickResult Step(int following = 1) {
+    TickResult Step(int following = 1) {
         now = MsFor(following);
         return board.Tick();
     }
@@ -51,7 +51,7 @@ struct Game {
             Step();
         }
     }
-    void Repeat(void (TBrickBoard::*operation)(), int count) {
+    void Repeat(void (BrickBoard::*operation)(), int count) {
         for (int i = 0; i < count; ++i) {
             (board.*operation)();
         }
@@ -72,15 +72,15 @@ struct Game {
     }
     bool BrickWritten() const {
         return std::all_of(board.Brick().begin(), board.Brick().end(),
-                           [this](const TCell& c) { return board.Cell(c.Row, c.Col) == 1; });
+                           [this](const GridCell& c) { return board.Cell(c.Row, c.Col) == 1; });
     }
 
     std::uint32_t now;
-    TBrickBoard board;
+    BrickBoard board;
 };
 
 // Rows top to bottom, separated by a slash, X for a brick cell.
-std::string Picture(const TBrickCells& cells) {
+std::string Picture(const BrickCells& cells) {
     auto [minRow, maxRow] = std::minmax({cells[0].Row, cells[1].Row, cells[2].Row, cells[3].Row});
     auto [minCol, maxCol] = std::minmax({cells[0].Col, cells[1].Col, cells[2].Col, cells[3].Col});
     std::string picture;
@@ -89,7 +89,7 @@ std::string Picture(const TBrickCells& cells) {
             picture += '/';
         }
         for (int c = minCol; c <= maxCol; ++c) {
-            const bool hit = std::find(cells.begin(), cells.end(), TCell{r, c}) != cells.end();
+            const bool hit = std::find(cells.begin(), cells.end(), GridCell{r, c}) != cells.end();
             picture += hit ? 'X' : '.';
         }
     }
@@ -97,11 +97,11 @@ std::string Picture(const TBrickCells& cells) {
 }
 
 // The cells with no brick cell below them in their column.
-TBrickBoard::TLandingRow LowestCells(const TBrickCells& cells) {
-    TBrickBoard::TLandingRow lowest{-1, -1, -1, -1};
+BrickBoard::LandingRow LowestCells(const BrickCells& cells) {
+    BrickBoard::LandingRow lowest{-1, -1, -1, -1};
     std::size_t n = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const bool covered = std::any_of(cells.begin(), cells.end(), [&](const TCell& other) {
+        const bool covered = std::any_of(cells.begin(), cells.end(), [&](const GridCell& other) {
             return other.Col == cells[i].Col && other.Row > cells[i].Row;
         });
         if (!covered) {
@@ -111,8 +111,8 @@ TBrickBoard::TLandingRow LowestCells(const TBrickCells& cells) {
     return lowest;
 }
 
-TBrickCells Shifted(TBrickCells cells, int rows, int cols) {
-    for (TCell& cell : cells) {
+BrickCells Shifted(BrickCells cells, int rows, int cols) {
+    for (GridCell& cell : cells) {
         cell.Row += rows;
         cell.Col += cols;
     }
@@ -121,7 +121,7 @@ TBrickCells Shifted(TBrickCells cells, int rows, int cols) {
 
 TEST(BrickBoardCreation, NewModelHasAnEmptyDefaultWellAndNoBrickInFlight) {
     Game game(4);
-    const TBrickBoard& board = game.board;
+    const BrickBoard& board = game.board;
     EXPECT_EQ(board.Rows(), 12);
     EXPECT_EQ(board.Cols(), 10);
     EXPECT_EQ(board.CellSize(), 30);
@@ -135,17 +135,17 @@ TEST(BrickBoardCreation, NewModelHasAnEmptyDefaultWellAndNoBrickInFlight) {
     EXPECT_TRUE(board.Landed());
     EXPECT_EQ(board.BrickState(), 0);
     EXPECT_EQ(board.CurrentType(), 0);
-    EXPECT_EQ(board.Brick(), TBrickCells{});
+    EXPECT_EQ(board.Brick(), BrickCells{});
     EXPECT_EQ(board.NextType(), 4);
-    EXPECT_EQ(board.NextCells(), (TBrickCells{{{0, 1}, {1, 1}, {1, 2}, {2, 2}}}));
+    EXPECT_EQ(board.NextCells(), (BrickCells{{{0, 1}, {1, 1}, {1, 2}, {2, 2}}}));
 }
 
 TEST(BrickBoardCreation, FirstStepPlacesThePreviewedBrickAndDrawsTheNextOne) {
     struct Form {
         int type;
         const char* picture;
-        TBrickCells spawn;
-        TBrickCells preview;
+        BrickCells spawn;
+        BrickCells preview;
     };
     const std::vector<Form> forms = {
         {1, "X/X/X/X", {{{0, 5}, {1, 5}, {2, 5}, {3, 5}}}, {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}}},
@@ -162,7 +162,7 @@ TEST(BrickBoardCreation, FirstStepPlacesThePreviewedBrickAndDrawsTheNextOne) {
         EXPECT_EQ(game.board.NextCells(), form.preview);
 
         const int following = form.type % 7 + 1;
-        EXPECT_EQ(game.Step(following), TTickResult::trSpawned);
+        EXPECT_EQ(game.Step(following), TickResult::Spawned);
         EXPECT_EQ(game.board.CurrentType(), form.type);
         EXPECT_EQ(game.board.BrickState(), form.type);
         EXPECT_FALSE(game.board.Landed());
@@ -191,16 +191,16 @@ TEST(BrickTable, EveryTurnGivesTheStatesPictureAndKeepsCell0LeftmostAndCell3Righ
         Game game(type);
         game.Step();
         game.Steps(3); // room above for the turns
-        const TBrickCells start = game.board.Brick();
+        const BrickCells start = game.board.Brick();
         int turns = 0;
         do {
             const int state = game.board.BrickState();
             SCOPED_TRACE(state);
             ASSERT_EQ(states.count(state), 1u);
             ++visited[state];
-            const TBrickCells& brick = game.board.Brick();
+            const BrickCells& brick = game.board.Brick();
             EXPECT_EQ(Picture(brick), states.at(state).first);
-            for (const TCell& cell : brick) {
+            for (const GridCell& cell : brick) {
                 EXPECT_LE(brick[0].Col, cell.Col);
                 EXPECT_GE(brick[3].Col, cell.Col);
             }
@@ -222,20 +222,20 @@ TEST(BrickTable, EveryTurnGivesTheStatesPictureAndKeepsCell0LeftmostAndCell3Righ
 }
 
 TEST(BrickTable, LandingCellsAreEmptyForCode0AndEveryNumberThatIsNoState) {
-    const TBrickBoard board([] { return 0u; });
-    const TBrickBoard::TLandingRow none{-1, -1, -1, -1};
+    const BrickBoard board([] { return 0u; });
+    const BrickBoard::LandingRow none{-1, -1, -1, -1};
     for (int code : {-5, -1, 0, 8, 10, 12, 30, 34, 50, 60, 64, 70, 74, 1000}) {
         EXPECT_EQ(board.LandingCells(code), none) << code;
     }
-    EXPECT_EQ(board.LandingCells(1), (TBrickBoard::TLandingRow{3, -1, -1, -1}));
-    EXPECT_EQ(board.LandingCells(11), (TBrickBoard::TLandingRow{0, 1, 2, 3}));
-    EXPECT_EQ(board.LandingCells(3), (TBrickBoard::TLandingRow{0, 2, 3, -1}));
+    EXPECT_EQ(board.LandingCells(1), (BrickBoard::LandingRow{3, -1, -1, -1}));
+    EXPECT_EQ(board.LandingCells(11), (BrickBoard::LandingRow{0, 1, 2, 3}));
+    EXPECT_EQ(board.LandingCells(3), (BrickBoard::LandingRow{0, 2, 3, -1}));
 }
 
 TEST(BrickTurns, OBrickNeverMovesButItsTurnStillChecksLanding) {
     Game game(2);
     game.Step(2);
-    const TBrickCells before = game.board.Brick();
+    const BrickCells before = game.board.Brick();
     game.board.Rotate();
     EXPECT_EQ(game.board.Brick(), before);
     EXPECT_FALSE(game.board.Landed());
@@ -244,7 +244,7 @@ TEST(BrickTurns, OBrickNeverMovesButItsTurnStillChecksLanding) {
     game.board.Rotate();
     EXPECT_EQ(game.board.Brick(), before);
     EXPECT_TRUE(game.board.Landed());
-    EXPECT_EQ(game.Step(), TTickResult::trGameOver); // placed on top of a resting brick
+    EXPECT_EQ(game.Step(), TickResult::GameOver); // placed on top of a resting brick
 }
 
 TEST(BrickTurns, UprightIBrickTurnsOnlyInColumns1To7OfATenColumnWell) {
@@ -252,10 +252,10 @@ TEST(BrickTurns, UprightIBrickTurnsOnlyInColumns1To7OfATenColumnWell) {
         SCOPED_TRACE(col);
         Game game(1);
         game.Step();
-        game.Repeat(&TBrickBoard::MoveLeft, col < 5 ? 5 - col : 0);
-        game.Repeat(&TBrickBoard::MoveRight, col > 5 ? col - 5 : 0);
+        game.Repeat(&BrickBoard::MoveLeft, col < 5 ? 5 - col : 0);
+        game.Repeat(&BrickBoard::MoveRight, col > 5 ? col - 5 : 0);
         ASSERT_EQ(game.board.Brick()[0].Col, col);
-        const TBrickCells before = game.board.Brick();
+        const BrickCells before = game.board.Brick();
 
         game.board.Rotate();
         const bool turns = col >= 1 && col <= 7;
@@ -272,7 +272,7 @@ TEST(BrickTurns, TurnIsRefusedWhenATargetSquareIsOccupied) {
     Game game(1);
     game.Step();
     game.board.SetCell(1, 7, 1); // cell 3's target
-    const TBrickCells before = game.board.Brick();
+    const BrickCells before = game.board.Brick();
     game.board.Rotate();
     EXPECT_EQ(game.board.BrickState(), 1);
     EXPECT_EQ(game.board.Brick(), before);
@@ -286,7 +286,7 @@ TEST(BrickTurns, TBrickJustPlacedCannotTurnButCanOneStepLater) {
     game.Step();
     game.board.Rotate();
     EXPECT_EQ(game.board.BrickState(), 3); // cell 0 would go to row -1
-    EXPECT_EQ(game.board.Brick(), (TBrickCells{{{1, 4}, {0, 5}, {1, 5}, {1, 6}}}));
+    EXPECT_EQ(game.board.Brick(), (BrickCells{{{1, 4}, {0, 5}, {1, 5}, {1, 6}}}));
     game.Step();
     game.board.Rotate();
     EXPECT_EQ(game.board.BrickState(), 31);
@@ -300,11 +300,11 @@ TEST(BrickTurns, TurnThatLeavesTheBrickRestingFixesItAtOnce) {
     game.board.Rotate(); // lies on row 5, right above the settled cell
     EXPECT_EQ(game.board.BrickState(), 11);
     EXPECT_TRUE(game.board.Landed());
-    const TBrickCells resting = game.board.Brick();
+    const BrickCells resting = game.board.Brick();
     game.board.MoveLeft();
     game.board.Rotate();
     EXPECT_EQ(game.board.Brick(), resting);
-    EXPECT_EQ(game.Step(), TTickResult::trSpawned);
+    EXPECT_EQ(game.Step(), TickResult::Spawned);
 }
 
 TEST(BrickFall, BrickReachingTheFloorAtStepTIsLandedAtTPlus1AndReplacedAtTPlus2) {
@@ -313,24 +313,24 @@ TEST(BrickFall, BrickReachingTheFloorAtStepTIsLandedAtTPlus1AndReplacedAtTPlus2)
     for (int type = 1; type <= 7; ++type) {
         SCOPED_TRACE(type);
         Game game(type);
-        ASSERT_EQ(game.Step(), TTickResult::trSpawned);
+        ASSERT_EQ(game.Step(), TickResult::Spawned);
         for (int t = 1; t <= stepsToFloor[type]; ++t) {
-            const TBrickCells before = game.board.Brick();
-            ASSERT_EQ(game.Step(), TTickResult::trStepped);
+            const BrickCells before = game.board.Brick();
+            ASSERT_EQ(game.Step(), TickResult::Stepped);
             EXPECT_FALSE(game.board.Landed());
             EXPECT_EQ(game.board.Brick(), Shifted(before, 1, 0));
             EXPECT_EQ(game.board.LastChange().Before, before);
         }
-        const TBrickCells atFloor = game.board.Brick();
+        const BrickCells atFloor = game.board.Brick();
         EXPECT_EQ(std::max({atFloor[0].Row, atFloor[1].Row, atFloor[2].Row, atFloor[3].Row}), 11);
 
         // Between t and t + 1 it can still be shifted.
         game.board.MoveLeft();
         EXPECT_EQ(game.board.Brick(), Shifted(atFloor, 0, -1));
 
-        EXPECT_EQ(game.Step(), TTickResult::trStepped);
+        EXPECT_EQ(game.Step(), TickResult::Stepped);
         EXPECT_TRUE(game.board.Landed());
-        const TBrickCells landed = game.board.Brick();
+        const BrickCells landed = game.board.Brick();
         EXPECT_EQ(landed, Shifted(atFloor, 0, -1));
         game.board.MoveLeft();
         game.board.MoveRight();
@@ -339,7 +339,7 @@ TEST(BrickFall, BrickReachingTheFloorAtStepTIsLandedAtTPlus1AndReplacedAtTPlus2)
         EXPECT_EQ(game.board.Brick(), landed);
         EXPECT_EQ(game.Occupied(), 4);
 
-        EXPECT_EQ(game.Step(), TTickResult::trSpawned);
+        EXPECT_EQ(game.Step(), TickResult::Spawned);
         EXPECT_EQ(game.Occupied(), 8);
     }
 }
@@ -347,7 +347,7 @@ TEST(BrickFall, BrickReachingTheFloorAtStepTIsLandedAtTPlus1AndReplacedAtTPlus2)
 TEST(BrickFall, BrickComesToRestOnSettledCellsUnderItsLowestCellsOnly) {
     struct Case {
         int type;
-        TCell settled;
+        GridCell settled;
         int stepsToRest;
     };
     // Type 3 has a brick cell under cell 1; that one must not count as settled.
@@ -369,9 +369,9 @@ TEST(BrickFall, BrickComesToRestOnSettledCellsUnderItsLowestCellsOnly) {
 TEST(BrickFall, DownKeyStepsLikeTheTimerAndNeverPastTheLanding) {
     Game game(2);
     game.Step();
-    game.Repeat(&TBrickBoard::StepDown, 30);
+    game.Repeat(&BrickBoard::StepDown, 30);
     EXPECT_TRUE(game.board.Landed());
-    EXPECT_EQ(game.board.Brick(), (TBrickCells{{{10, 5}, {11, 5}, {10, 6}, {11, 6}}}));
+    EXPECT_EQ(game.board.Brick(), (BrickCells{{{10, 5}, {11, 5}, {10, 6}, {11, 6}}}));
     EXPECT_EQ(game.Occupied(), 4);
 }
 
@@ -379,7 +379,7 @@ TEST(BrickMoves, SideMovesStopAtTheWallsAndAtSettledCellsBesideTheEdgeCells) {
     struct Case {
         int type;
         bool right;
-        std::vector<TCell> settled;
+        std::vector<GridCell> settled;
         int expectedShift; // columns moved after ten presses
     };
     const std::vector<Case> cases = {
@@ -402,11 +402,11 @@ TEST(BrickMoves, SideMovesStopAtTheWallsAndAtSettledCellsBesideTheEdgeCells) {
         SCOPED_TRACE(testing::Message() << c.type << (c.right ? " right" : " left"));
         Game game(c.type);
         game.Step();
-        for (const TCell& s : c.settled) {
+        for (const GridCell& s : c.settled) {
             game.board.SetCell(s.Row, s.Col, 1);
         }
-        const TBrickCells before = game.board.Brick();
-        game.Repeat(c.right ? &TBrickBoard::MoveRight : &TBrickBoard::MoveLeft, 10);
+        const BrickCells before = game.board.Brick();
+        game.Repeat(c.right ? &BrickBoard::MoveRight : &BrickBoard::MoveLeft, 10);
         EXPECT_EQ(game.board.Brick(), Shifted(before, 0, c.expectedShift));
         EXPECT_TRUE(game.BrickWritten());
         EXPECT_EQ(game.Occupied(), 4 + static_cast<int>(c.settled.size()));
@@ -423,7 +423,7 @@ TEST(BrickMoves, MovesAndTurnsBeforeTheFirstGameChangeNothing) {
         game.board.StepDown();
     }
     EXPECT_EQ(game.Occupied(), 0);
-    EXPECT_EQ(game.board.Brick(), TBrickCells{});
+    EXPECT_EQ(game.board.Brick(), BrickCells{});
     EXPECT_EQ(game.board.Score(), 0);
     EXPECT_EQ(game.board.RowsRemoved(), 0);
     EXPECT_TRUE(game.board.Landed());
@@ -432,7 +432,7 @@ TEST(BrickMoves, MovesAndTurnsBeforeTheFirstGameChangeNothing) {
 TEST(BrickMoves, LastChangeNamesTheCellsBeforeTheOperation) {
     Game game(3);
     game.Step();
-    const TBrickCells placed = game.board.Brick();
+    const BrickCells placed = game.board.Brick();
     game.board.MoveRight();
     EXPECT_EQ(game.board.LastChange().Before, placed);
     EXPECT_EQ(game.board.Brick(), Shifted(placed, 0, 1));
@@ -527,7 +527,7 @@ TEST(BrickRows, OnlyTheColumnsInPlayAreCopiedAndCounted) {
 TEST(BrickGameOver, PlacedBrickThatRestsAtOnceWithTheTopRowOccupiedEndsTheGame) {
     Game game(3);
     game.board.SetCell(2, 4, 1);
-    EXPECT_EQ(game.Step(), TTickResult::trGameOver);
+    EXPECT_EQ(game.Step(), TickResult::GameOver);
     EXPECT_TRUE(game.board.Landed());
     EXPECT_TRUE(game.BrickWritten());
     EXPECT_EQ(game.Occupied(), 5); // left for the window to clear
@@ -538,14 +538,14 @@ TEST(BrickGameOver, PlacedBrickThatRestsAtOnceWithTheTopRowOccupiedEndsTheGame) 
     game.board.Rotate();
     game.board.StepDown();
     EXPECT_EQ(game.Occupied(), 0);
-    EXPECT_EQ(game.Step(), TTickResult::trSpawned); // the next game places the next brick
+    EXPECT_EQ(game.Step(), TickResult::Spawned); // the next game places the next brick
 }
 
 TEST(BrickGameOver, TopRowOccupiedByAFallingBrickOrEmptiedByARemovedRowGoesOn) {
     {
         Game game(6);
         game.board.SetCell(0, 0, 1);
-        EXPECT_EQ(game.Step(), TTickResult::trSpawned); // free to fall
+        EXPECT_EQ(game.Step(), TickResult::Spawned); // free to fall
     }
     {
         // The O brick completes rows 0 and 1 as it is placed on a cell below.
@@ -553,12 +553,12 @@ TEST(BrickGameOver, TopRowOccupiedByAFallingBrickOrEmptiedByARemovedRowGoesOn) {
         game.FillRow(0, {5, 6});
         game.FillRow(1, {5, 6});
         game.board.SetCell(2, 5, 1);
-        EXPECT_EQ(game.Step(1), TTickResult::trSpawned);
+        EXPECT_EQ(game.Step(1), TickResult::Spawned);
         EXPECT_TRUE(game.board.Landed());
         EXPECT_EQ(game.board.RowsRemoved(), 2);
         EXPECT_EQ(game.board.Score(), 400);
         EXPECT_EQ(game.Occupied(), 1);
-        EXPECT_EQ(game.Step(), TTickResult::trSpawned);
+        EXPECT_EQ(game.Step(), TickResult::Spawned);
         EXPECT_EQ(game.board.CurrentType(), 1);
     }
 }
@@ -566,7 +566,7 @@ TEST(BrickGameOver, TopRowOccupiedByAFallingBrickOrEmptiedByARemovedRowGoesOn) {
 TEST(BrickQuirks, PlacedBrickCoversSettledCellsThatAreLostWhenItMovesOn) {
     Game game(1);
     game.board.SetCell(1, 5, 1);
-    EXPECT_EQ(game.Step(), TTickResult::trSpawned);
+    EXPECT_EQ(game.Step(), TickResult::Spawned);
     EXPECT_FALSE(game.board.Landed());
     game.Step();
     EXPECT_EQ(game.board.Cell(0, 5), 0);
@@ -578,7 +578,7 @@ TEST(BrickQuirks, StopInMidFallKeepsTheBrickAndTheNextGameCarriesOnWithIt) {
     game.Step();
     game.Steps(2);
     game.board.MoveRight();
-    const TBrickCells falling = game.board.Brick();
+    const BrickCells falling = game.board.Brick();
     game.board.ClearBoard();
     EXPECT_EQ(game.Occupied(), 0);
     EXPECT_EQ(game.board.Brick(), falling);
@@ -586,7 +586,7 @@ TEST(BrickQuirks, StopInMidFallKeepsTheBrickAndTheNextGameCarriesOnWithIt) {
     EXPECT_FALSE(game.board.Landed());
 
     game.board.ResetScore();
-    EXPECT_EQ(game.Step(), TTickResult::trStepped);
+    EXPECT_EQ(game.Step(), TickResult::Stepped);
     EXPECT_EQ(game.board.Brick(), Shifted(falling, 1, 0));
     EXPECT_EQ(game.Occupied(), 4);
     EXPECT_TRUE(game.BrickWritten());
@@ -598,11 +598,11 @@ TEST(BrickQuirks, ClearBoardAndResetScoreTouchNothingElse) {
     game.Step(3);
     game.board.SetCell(40, 40, 1);
     game.board.SetCell(5, 40, 1);
-    game.Repeat(&TBrickBoard::StepDown, 12);
+    game.Repeat(&BrickBoard::StepDown, 12);
     const int score = game.board.Score();
     ASSERT_EQ(score, 100);
-    const TBrickCells brick = game.board.Brick();
-    const TBrickCells next = game.board.NextCells();
+    const BrickCells brick = game.board.Brick();
+    const BrickCells next = game.board.NextCells();
 
     game.board.ClearBoard();
     EXPECT_EQ(game.board.Cell(40, 40), 1); // outside the well in play
@@ -649,7 +649,7 @@ TEST(BrickWell, ShrinkingKeepsEveryCellAndGrowingBringsThemBack) {
     game.board.SetCell(5, 20, 1);
     game.Step();
     game.Steps(19); // rows 19 and 20 of 30
-    const TBrickCells deep = game.board.Brick();
+    const BrickCells deep = game.board.Brick();
     ASSERT_EQ(deep[0].Row, 19);
 
     game.board.SetSize(0);
@@ -670,12 +670,12 @@ TEST(BrickWell, BrickLeftRightOfAShrunkWellCannotMoveFurtherRightButComesBack) {
     Game game(2);
     game.board.SetSize(3);
     game.Step();
-    game.Repeat(&TBrickBoard::MoveRight, 14); // columns 19 and 20
+    game.Repeat(&BrickBoard::MoveRight, 14); // columns 19 and 20
     ASSERT_EQ(game.board.Brick()[0].Col, 19);
     game.board.SetCell(3, 20, 1);
     game.board.SetSize(0);
 
-    game.Repeat(&TBrickBoard::MoveRight, 200);
+    game.Repeat(&BrickBoard::MoveRight, 200);
     EXPECT_EQ(game.board.Brick()[3].Col, 20);
     game.board.Rotate(); // outside the well: refused
     EXPECT_EQ(game.board.Brick()[0].Col, 19);
@@ -692,7 +692,7 @@ TEST(BrickWell, BrickLeftRightOfAShrunkWellCannotMoveFurtherRightButComesBack) {
     game.Step();
     EXPECT_EQ(game.board.Cell(3, 20), 0);
 
-    game.Repeat(&TBrickBoard::MoveLeft, 19);
+    game.Repeat(&BrickBoard::MoveLeft, 19);
     EXPECT_EQ(game.board.Brick()[0].Col, 0);
     EXPECT_EQ(game.Occupied(), 4);
     EXPECT_TRUE(game.BrickWritten());
@@ -721,7 +721,7 @@ TEST(BrickLevels, LevelSetsIntervalAndTextAndOtherValuesAreIgnored) {
 
 TEST(BrickDraw, EveryTypeCanBeDrawnAndDrawsInOneMillisecondAgree) {
     std::uint32_t now = 0;
-    TBrickBoard board([&now] { return now; });
+    BrickBoard board([&now] { return now; });
     std::map<std::int32_t, int> counts;
     for (now = 0; now < 7000; ++now) {
         const std::int32_t type = board.DrawNextType();
@@ -738,11 +738,11 @@ TEST(BrickDraw, EveryTypeCanBeDrawnAndDrawsInOneMillisecondAgree) {
 
 TEST(BrickDraw, EachPlacementDrawsFromTheClockAtThatStep) {
     std::uint32_t now = 123;
-    TBrickBoard board([&now] { return now; });
-    TBrickBoard twin([&now] { return now; });
+    BrickBoard board([&now] { return now; });
+    BrickBoard twin([&now] { return now; });
     EXPECT_EQ(board.NextType(), twin.NextType());
     for (now = 0; now < 50; now += 7) {
-        ASSERT_EQ(board.Tick(), TTickResult::trSpawned);
+        ASSERT_EQ(board.Tick(), TickResult::Spawned);
         EXPECT_EQ(board.NextType(), twin.DrawNextType());
         board.ClearBoard();
         while (!board.Landed()) {
@@ -752,10 +752,10 @@ TEST(BrickDraw, EachPlacementDrawsFromTheClockAtThatStep) {
 }
 
 TEST(BrickDraw, ModelWithoutAClockStillDraws) {
-    TBrickBoard board{TBrickBoard::TClock{}};
+    BrickBoard board{BrickBoard::Clock{}};
     EXPECT_GE(board.NextType(), 1);
     EXPECT_LE(board.NextType(), 7);
-    EXPECT_EQ(board.Tick(), TTickResult::trSpawned);
+    EXPECT_EQ(board.Tick(), TickResult::Spawned);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ void PrintTo(const EnableItem& e, std::ostream* out) {
 void PrintTo(const CheckItem& e, std::ostream* out) {
     *out << "CheckItem{" << static_cast<int>(e.Item) << ',' << e.Checked << '}';
 }
-void PrintTo(const RunTimer& e, std::ostream* out) { *out << "RunTimer{" << e.On << '}'; }
+void PrintTo(const RunTimer& e, std::ostream* out) { *out << "RunTimer{" << e.Running << '}'; }
 void PrintTo(const SetTimerInterval& e, std::ostream* out) {
     *out << "SetTimerInterval{" << e.Ms << '}';
 }
@@ -35,30 +35,29 @@ void PrintTo(const ShowGameOver& e, std::ostream* out) {
 
 namespace {
 
+using blocks::BrickBoard;
+using blocks::BrickGame;
 using blocks::CheckItem;
 using blocks::CloseMusic;
 using blocks::Effects;
 using blocks::EnableItem;
+using blocks::MenuItem;
 using blocks::OpenMusic;
 using blocks::Repaint;
 using blocks::RunTimer;
 using blocks::SetTimerInterval;
 using blocks::ShowGameOver;
-using blocks::TArea;
-using blocks::TBrickBoard;
-using blocks::TBrickGame;
-using blocks::TItem;
 
-const TArea Whole{0, 0, 567, 382};
-const TArea Playfield{10, 10, 450, 380};
-const TArea NextBrick{330, 10, 450, 170};
-const TArea ScoreLine{330, 190, 450, 210};
-const TArea Well{10, 10, 310, 370};
+const core::Rect Whole{0, 0, 567, 382};
+const core::Rect Playfield{10, 10, 450, 380};
+const core::Rect NextBrick{330, 10, 450, 170};
+const core::Rect ScoreLine{330, 190, 450, 210};
+const core::Rect Well{10, 10, 310, 370};
 
 // A clock reading at which the board draws the brick type wanted.
 std::uint32_t ClockForType(std::int32_t type) {
     for (std::uint32_t ms = 0;; ++ms) {
-        if (TBrickBoard([ms] { return ms; }).NextType() == type)
+        if (BrickBoard([ms] { return ms; }).NextType() == type)
             return ms;
     }
 }
@@ -85,7 +84,7 @@ struct Game {
         return true;
     }
 
-    TBrickGame game;
+    BrickGame game;
 };
 
 // The rectangle repainted for a cell of the well: five pixels wider on the right.
@@ -98,66 +97,66 @@ Repaint CellArea(std::int32_t row, std::int32_t col, std::int32_t size) {
 TEST(BlocksGame, StartPauseAndStopDriveTheItemsAndTheTimer) {
     struct Step {
         const char* what;
-        std::function<Effects(TBrickGame&)> verb;
+        std::function<Effects(BrickGame&)> verb;
         Effects effects;
         bool idle, paused, timer;
     };
-    const EnableItem pauseOn{TItem::Pause, true}, pauseOff{TItem::Pause, false};
-    const EnableItem stopOn{TItem::Stop, true}, stopOff{TItem::Stop, false};
+    const EnableItem pauseOn{MenuItem::Pause, true}, pauseOff{MenuItem::Pause, false};
+    const EnableItem stopOn{MenuItem::Stop, true}, stopOff{MenuItem::Stop, false};
     const Step steps[] = {
         {"the window opens",
-         [](TBrickGame& g) { return g.Create(); },
-         {stopOff, pauseOff, CheckItem{TItem::Grid, true}},
+         [](BrickGame& g) { return g.Open(); },
+         {stopOff, pauseOff, CheckItem{MenuItem::Grid, true}},
          true,
          false,
          false},
-        {"pause while idle", [](TBrickGame& g) { return g.Pause(); }, {}, true, false, false},
-        {"stop while idle", [](TBrickGame& g) { return g.Stop(); }, {}, true, false, false},
+        {"pause while idle", [](BrickGame& g) { return g.Pause(); }, {}, true, false, false},
+        {"stop while idle", [](BrickGame& g) { return g.Stop(); }, {}, true, false, false},
         {"start",
-         [](TBrickGame& g) { return g.Start(); },
+         [](BrickGame& g) { return g.Start(); },
          {stopOn, pauseOn, Repaint{Playfield}, RunTimer{true}},
          false,
          false,
          true},
         {"pause",
-         [](TBrickGame& g) { return g.Pause(); },
+         [](BrickGame& g) { return g.Pause(); },
          {pauseOff, RunTimer{false}, stopOn},
          false,
          true,
          false},
-        {"pause while paused", [](TBrickGame& g) { return g.Pause(); }, {}, false, true, false},
+        {"pause while paused", [](BrickGame& g) { return g.Pause(); }, {}, false, true, false},
         {"start resumes without a repaint",
-         [](TBrickGame& g) { return g.Start(); },
+         [](BrickGame& g) { return g.Start(); },
          {stopOn, pauseOn, RunTimer{true}},
          false,
          false,
          true},
         {"start in a running game",
-         [](TBrickGame& g) { return g.Start(); },
+         [](BrickGame& g) { return g.Start(); },
          {stopOn, pauseOn, Repaint{Playfield}, RunTimer{true}},
          false,
          false,
          true},
         {"stop",
-         [](TBrickGame& g) { return g.Stop(); },
+         [](BrickGame& g) { return g.Stop(); },
          {Repaint{Playfield}, RunTimer{false}, pauseOff, stopOff},
          true,
          false,
          false},
         {"start",
-         [](TBrickGame& g) { return g.Start(); },
+         [](BrickGame& g) { return g.Start(); },
          {stopOn, pauseOn, Repaint{Playfield}, RunTimer{true}},
          false,
          false,
          true},
         {"pause",
-         [](TBrickGame& g) { return g.Pause(); },
+         [](BrickGame& g) { return g.Pause(); },
          {pauseOff, RunTimer{false}, stopOn},
          false,
          true,
          false},
         {"stop while paused",
-         [](TBrickGame& g) { return g.Stop(); },
+         [](BrickGame& g) { return g.Stop(); },
          {Repaint{Playfield}, RunTimer{false}, pauseOff, stopOff},
          true,
          false,
@@ -169,7 +168,7 @@ TEST(BlocksGame, StartPauseAndStopDriveTheItemsAndTheTimer) {
         EXPECT_EQ(step.verb(g.game), step.effects);
         EXPECT_EQ(g.game.Idle(), step.idle);
         EXPECT_EQ(g.game.Paused(), step.paused);
-        EXPECT_EQ(g.game.TimerOn(), step.timer);
+        EXPECT_EQ(g.game.TimerRunning(), step.timer);
         EXPECT_EQ(g.game.PauseEnabled(), !step.idle && !step.paused);
         EXPECT_EQ(g.game.StopEnabled(), !step.idle);
     }
@@ -182,7 +181,7 @@ TEST(BlocksGame, StartKeepsTheBoardAndRestartsTheScoreUnlessItResumes) {
     g.game.StepDown(); // a full row goes even before the first brick
     ASSERT_EQ(g.game.Board().Score(), 100);
     g.game.Board().SetCell(11, 3, 1);
-    const TBrickBoard::TBoard board = g.game.Board().Board();
+    const BrickBoard::Grid board = g.game.Board().Board();
 
     g.game.Pause();
     g.game.Start();
@@ -224,7 +223,7 @@ TEST(BlocksGame, StepsRepaintTheCellsTheyChange) {
     struct Case {
         const char* what;
         std::function<void(Game&)> setUp;
-        std::function<Effects(TBrickGame&)> verb;
+        std::function<Effects(BrickGame&)> verb;
         Effects effects;
     };
     // An I brick in column 5, rows 0 to 3 of the 12 x 10 well (30-pixel cells), and in the
@@ -247,20 +246,20 @@ TEST(BlocksGame, StepsRepaintTheCellsTheyChange) {
     };
     const Case cases[] = {
         {"the first brick comes in", [](Game& g) { g.game.Start(); },
-         [](TBrickGame& game) { return game.Tick(); },
+         [](BrickGame& game) { return game.Tick(); },
          join({{SetTimerInterval{1100}}, corner, column(5, 0, 30), {Repaint{NextBrick}}})},
-        {"left", placed, [](TBrickGame& game) { return game.MoveLeft(); },
+        {"left", placed, [](BrickGame& game) { return game.MoveLeft(); },
          join({column(5, 0, 30), column(4, 0, 30)})},
-        {"right", placed, [](TBrickGame& game) { return game.MoveRight(); },
+        {"right", placed, [](BrickGame& game) { return game.MoveRight(); },
          join({column(5, 0, 30), column(6, 0, 30)})},
-        {"down", placed, [](TBrickGame& game) { return game.StepDown(); },
+        {"down", placed, [](BrickGame& game) { return game.StepDown(); },
          join({column(5, 0, 30), column(5, 1, 30)})},
-        {"a step", placed, [](TBrickGame& game) { return game.Tick(); },
+        {"a step", placed, [](BrickGame& game) { return game.Tick(); },
          join({{SetTimerInterval{1100}}, column(5, 0, 30), column(5, 1, 30)})},
-        {"a turn lays the I flat in row 1", placed, [](TBrickGame& game) { return game.Rotate(); },
+        {"a turn lays the I flat in row 1", placed, [](BrickGame& game) { return game.Rotate(); },
          join({column(5, 0, 30),
                {CellArea(1, 4, 30), CellArea(1, 5, 30), CellArea(1, 6, 30), CellArea(1, 7, 30)}})},
-        {"left in the smaller cells", placedSmall, [](TBrickGame& game) { return game.MoveLeft(); },
+        {"left in the smaller cells", placedSmall, [](BrickGame& game) { return game.MoveLeft(); },
          join({column(5, 0, 20), column(4, 0, 20)})},
         {"a landing that removes rows",
          [](Game& g) {
@@ -271,10 +270,10 @@ TEST(BlocksGame, StepsRepaintTheCellsTheyChange) {
              for (int i = 0; i < 8; ++i) // to rows 8 to 11
                  g.game.StepDown();
          },
-         [](TBrickGame& game) { return game.StepDown(); },
+         [](BrickGame& game) { return game.StepDown(); },
          join({column(5, 8, 30), column(5, 8, 30), {Repaint{Well}, Repaint{ScoreLine}}})},
         {"keys before the first game repaint the corner cell", [](Game&) {},
-         [](TBrickGame& game) { return game.MoveLeft(); }, join({corner, corner})},
+         [](BrickGame& game) { return game.MoveLeft(); }, join({corner, corner})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,18 +297,18 @@ TEST(BlocksGame, GameOverShowsTheScoreWithEverythingOffThenEmptiesTheWell) {
     const Effects step = g.game.Tick();
     ASSERT_GE(step.size(), 4u);
     const Effects ending(step.end() - 4, step.end());
-    EXPECT_EQ(ending, (Effects{RunTimer{false}, EnableItem{TItem::Stop, false},
-                               EnableItem{TItem::Pause, false},
+    EXPECT_EQ(ending, (Effects{RunTimer{false}, EnableItem{MenuItem::Stop, false},
+                               EnableItem{MenuItem::Pause, false},
                                ShowGameOver{1300, "12行10列", "第三级: AAA级"}}));
     EXPECT_FALSE(g.game.Idle()) << "the well stays full while the message shows";
     EXPECT_FALSE(g.WellEmpty());
-    EXPECT_FALSE(g.game.TimerOn());
+    EXPECT_FALSE(g.game.TimerRunning());
     EXPECT_FALSE(g.game.PauseEnabled());
     EXPECT_FALSE(g.game.StopEnabled());
     EXPECT_TRUE(g.game.Pause().empty());
     EXPECT_TRUE(g.game.Stop().empty());
 
-    EXPECT_EQ(g.game.GameOverClosed(), (Effects{Repaint{Whole}}));
+    EXPECT_EQ(g.game.EndGame(), (Effects{Repaint{Whole}}));
     EXPECT_TRUE(g.game.Idle());
     EXPECT_TRUE(g.WellEmpty());
     EXPECT_EQ(g.game.Board().Score(), 1300) << "until the next start";
@@ -325,38 +324,38 @@ TEST(BlocksGame, GameOverShowsTheScoreWithEverythingOffThenEmptiesTheWell) {
 TEST(BlocksGame, GridAndMusicToggleTheirItems) {
     struct Step {
         const char* what;
-        std::function<Effects(TBrickGame&)> verb;
+        std::function<Effects(BrickGame&)> verb;
         Effects effects;
         bool grid, music;
     };
     const Step steps[] = {
         {"grid off",
-         [](TBrickGame& g) { return g.ToggleGrid(); },
-         {CheckItem{TItem::Grid, false}, Repaint{Whole}},
+         [](BrickGame& g) { return g.ToggleGrid(); },
+         {CheckItem{MenuItem::Grid, false}, Repaint{Whole}},
          false,
          false},
         {"grid on",
-         [](TBrickGame& g) { return g.ToggleGrid(); },
-         {CheckItem{TItem::Grid, true}, Repaint{Whole}},
+         [](BrickGame& g) { return g.ToggleGrid(); },
+         {CheckItem{MenuItem::Grid, true}, Repaint{Whole}},
          true,
          false},
         {"music on",
-         [](TBrickGame& g) { return g.ToggleMusic(); },
-         {CheckItem{TItem::Sound, true}, OpenMusic{}},
+         [](BrickGame& g) { return g.ToggleMusic(); },
+         {CheckItem{MenuItem::Music, true}, OpenMusic{}},
          true,
          true},
         {"music off",
-         [](TBrickGame& g) { return g.ToggleMusic(); },
-         {CheckItem{TItem::Sound, false}, CloseMusic{}},
+         [](BrickGame& g) { return g.ToggleMusic(); },
+         {CheckItem{MenuItem::Music, false}, CloseMusic{}},
          true,
          false},
         {"music on again",
-         [](TBrickGame& g) { return g.ToggleMusic(); },
-         {CheckItem{TItem::Sound, true}, OpenMusic{}},
+         [](BrickGame& g) { return g.ToggleMusic(); },
+         {CheckItem{MenuItem::Music, true}, OpenMusic{}},
          true,
          true},
-        {"the window closes", [](TBrickGame& g) { return g.Close(); }, {CloseMusic{}}, true, true},
-        {"size", [](TBrickGame& g) { return g.SetSize(2); }, {Repaint{Whole}}, true, true},
+        {"the window closes", [](BrickGame& g) { return g.Close(); }, {CloseMusic{}}, true, true},
+        {"size", [](BrickGame& g) { return g.SetSize(2); }, {Repaint{Whole}}, true, true},
     };
     Game g;
     for (const Step& step : steps) {

@@ -11,10 +11,10 @@
 
 namespace {
 
-using rescue::Box;
+using core::Point;
+using core::Rect;
 using rescue::Effects;
 using rescue::LostAnswer;
-using rescue::Point;
 using rescue::RescueGame;
 
 // The one effect of a kind a list may hold, if it holds it; a second one is a fault.
@@ -32,12 +32,12 @@ enum class TickOutcome { None, Moved, AttemptLost, GameOver, Unknown };
 struct TickReport {
     TickOutcome Outcome = TickOutcome::None;
     bool Erase = false;
-    Box EraseNeedle;
-    Box EraseArbiter;
+    Rect EraseNeedle;
+    Rect EraseArbiter;
     bool HitSound = false;
     rescue::DrawSprites Draw;
-    Box RefreshArbiter;
-    Box RefreshNeedle;
+    Rect RefreshArbiter;
+    Rect RefreshNeedle;
 };
 
 TickReport Read(const Effects& effects) {
@@ -117,7 +117,7 @@ class RescueAt800x600 : public ::testing::Test {
         game.ArbiterY = y;
         game.StepX = stepX;
         game.StepY = stepY;
-        game.MouseMove(mouseX);
+        game.SteerNeedle(mouseX);
     }
 
     RescueGame game;
@@ -129,12 +129,12 @@ TEST(RescueSetUp, ActivationPlacesTheNeedleAndTheFirstEraseBox) {
     game.Open();
     const rescue::BuildScene scene = SceneOf(game.Activate(800, 600, {32, 24}, {40, 20}));
     EXPECT_TRUE(game.Activated());
-    EXPECT_EQ(game.ClientBox, (Box{0, 0, 800, 600}));
-    EXPECT_EQ(game.ArbiterBox, (Box{0, 0, 32, 24}));
+    EXPECT_EQ(game.ClientBox, (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(game.ArbiterBox, (Rect{0, 0, 32, 24}));
     EXPECT_EQ(game.NeedleX, 400);
     EXPECT_EQ(game.NeedleY, 550);
-    EXPECT_EQ(game.NeedleBox, (Box{295, 550, 505, 655}));
-    EXPECT_EQ(scene.Client, (Box{0, 0, 800, 600}));
+    EXPECT_EQ(game.NeedleBox, (Rect{295, 550, 505, 655}));
+    EXPECT_EQ(scene.Client, (Rect{0, 0, 800, 600}));
     EXPECT_EQ(scene.Arbiter, (Point{0, 0}));
     EXPECT_EQ(scene.Needle, (Point{400, 550}));
     EXPECT_EQ(game.StepX, 0);
@@ -167,30 +167,30 @@ TEST_F(RescueAt800x600, FirstTickSetsBothStepsAndMovesArbiterAndNeedle) {
     EXPECT_EQ(game.ArbiterX, 5);
     EXPECT_EQ(game.ArbiterY, 5);
     EXPECT_EQ(game.NeedleX, -16); // half off the left edge until the mouse moves
-    EXPECT_EQ(game.NeedleBox, (Box{-16, 550, 16, 582}));
+    EXPECT_EQ(game.NeedleBox, (Rect{-16, 550, 16, 582}));
 
     EXPECT_TRUE(report.Erase);
-    EXPECT_EQ(report.EraseNeedle, (Box{295, 550, 505, 655}));
-    EXPECT_EQ(report.EraseArbiter, (Box{0, 0, 32, 32}));
+    EXPECT_EQ(report.EraseNeedle, (Rect{295, 550, 505, 655}));
+    EXPECT_EQ(report.EraseArbiter, (Rect{0, 0, 32, 32}));
     EXPECT_FALSE(report.HitSound);
     EXPECT_EQ(report.Draw.Arbiter, (Point{5, 5}));
     EXPECT_EQ(report.Draw.Needle, (Point{-16, 550}));
     // The window shows the arbiter one tick behind the scene.
-    EXPECT_EQ(report.RefreshArbiter, (Box{0, 0, 32, 32}));
-    EXPECT_EQ(report.RefreshNeedle, (Box{-16, 550, 505, 655}));
+    EXPECT_EQ(report.RefreshArbiter, (Rect{0, 0, 32, 32}));
+    EXPECT_EQ(report.RefreshNeedle, (Rect{-16, 550, 505, 655}));
 
     const TickReport second = Read(game.Tick());
-    EXPECT_EQ(second.EraseArbiter, (Box{5, 5, 37, 37}));
-    EXPECT_EQ(second.EraseNeedle, (Box{-16, 550, 16, 582}));
-    EXPECT_EQ(second.RefreshArbiter, (Box{0, 0, 37, 37}));
-    EXPECT_EQ(second.RefreshNeedle, (Box{-16, 550, 16, 582}));
+    EXPECT_EQ(second.EraseArbiter, (Rect{5, 5, 37, 37}));
+    EXPECT_EQ(second.EraseNeedle, (Rect{-16, 550, 16, 582}));
+    EXPECT_EQ(second.RefreshArbiter, (Rect{0, 0, 37, 37}));
+    EXPECT_EQ(second.RefreshNeedle, (Rect{-16, 550, 16, 582}));
     EXPECT_EQ(second.Draw.Arbiter, (Point{10, 10}));
 }
 
 TEST_F(RescueAt800x600, RefreshBoxesTakeInTheOldAndNewPlaces) {
     struct Case {
         std::int32_t stepX, stepY, mouseFrom, mouseTo;
-        Box arbiter, needle;
+        Rect arbiter, needle;
     };
     // Arbiter drawn at 200, 200 before the first of two ticks, at 200 + step after it.
     const std::vector<Case> cases = {
@@ -204,12 +204,12 @@ TEST_F(RescueAt800x600, RefreshBoxesTakeInTheOldAndNewPlaces) {
                      " mouse " + std::to_string(c.mouseFrom) + "->" + std::to_string(c.mouseTo));
         Place(200, 200, c.stepX, c.stepY, c.mouseFrom);
         game.Tick();
-        game.MouseMove(c.mouseTo);
+        game.SteerNeedle(c.mouseTo);
         const TickReport report = Read(game.Tick());
         EXPECT_EQ(report.RefreshArbiter, c.arbiter);
         EXPECT_EQ(report.RefreshNeedle, c.needle);
         EXPECT_EQ(report.EraseArbiter,
-                  (Box{200 + c.stepX, 200 + c.stepY, 232 + c.stepX, 232 + c.stepY}));
+                  (Rect{200 + c.stepX, 200 + c.stepY, 232 + c.stepX, 232 + c.stepY}));
     }
 }
 
@@ -220,19 +220,19 @@ TEST_F(RescueAt800x600, MouseKeepsTheNeedleCentreInsideTheWindow) {
     for (const Case& c :
          {Case{-1000, 16}, Case{0, 16}, Case{15, 16}, Case{16, 16}, Case{17, 17}, Case{400, 400},
           Case{783, 783}, Case{784, 784}, Case{785, 784}, Case{100000, 784}}) {
-        game.MouseMove(c.x);
+        game.SteerNeedle(c.x);
         EXPECT_EQ(game.MouseX, c.kept) << "mouse at " << c.x;
     }
-    game.MouseMove(700);
+    game.SteerNeedle(700);
     game.Tick();
     EXPECT_EQ(game.NeedleX, 684);
-    EXPECT_EQ(game.NeedleBox, (Box{684, 550, 716, 582}));
+    EXPECT_EQ(game.NeedleBox, (Rect{684, 550, 716, 582}));
 
     // An odd needle width halves toward zero on both sides.
     game.Activate(801, 600, {32, 32}, {33, 20});
-    game.MouseMove(0);
+    game.SteerNeedle(0);
     EXPECT_EQ(game.MouseX, 16);
-    game.MouseMove(900);
+    game.SteerNeedle(900);
     EXPECT_EQ(game.MouseX, 785);
 }
 
@@ -294,7 +294,7 @@ TEST_F(RescueAt800x600, AFallingArbiterOverTheNeedleCannotPassItUnhit) {
         Place(300, start, 5, 5);
         bool hit = false;
         for (int tick = 0; tick < 40 && !hit; ++tick) {
-            game.MouseMove(game.ArbiterX + 16); // keep the needle under the arbiter
+            game.SteerNeedle(game.ArbiterX + 16); // keep the needle under the arbiter
             const TickReport report = Read(game.Tick());
             ASSERT_EQ(report.Outcome, TickOutcome::Moved) << "fell at tick " << tick;
             hit = report.HitSound;
@@ -316,8 +316,8 @@ TEST_F(RescueAt800x600, FallAtHMinus16StopsTheTickAndWaitsForTheAnswer) {
     EXPECT_TRUE(game.AwaitingAnswer());
     // Both sprites are erased from the scene before the question is asked.
     EXPECT_TRUE(report.Erase);
-    EXPECT_EQ(report.EraseArbiter, (Box{305, 588, 337, 620}));
-    EXPECT_EQ(report.EraseNeedle, (Box{84, 550, 116, 582}));
+    EXPECT_EQ(report.EraseArbiter, (Rect{305, 588, 337, 620}));
+    EXPECT_EQ(report.EraseNeedle, (Rect{84, 550, 116, 582}));
     EXPECT_FALSE(report.HitSound);
     EXPECT_EQ(game.ArbiterX, 305);
     EXPECT_EQ(game.ArbiterY, 588);
@@ -355,10 +355,10 @@ TEST_F(RescueAt800x600, RetryRestartsAtTheCornerInTheSameTick) {
     EXPECT_EQ(report.Draw.Arbiter, (Point{5, 5}));
     EXPECT_EQ(report.Draw.Needle, (Point{needleX, 550}));
     // The window is refreshed where the arbiter fell.
-    EXPECT_EQ(report.RefreshArbiter, (Box{600, 580, 637, 617}));
+    EXPECT_EQ(report.RefreshArbiter, (Rect{600, 580, 637, 617}));
 
     // The next tick refreshes from the fall place up to the corner.
-    EXPECT_EQ(Read(game.Tick()).RefreshArbiter, (Box{5, 5, 632, 617}));
+    EXPECT_EQ(Read(game.Tick()).RefreshArbiter, (Rect{5, 5, 632, 617}));
     EXPECT_EQ(game.ArbiterY, 10);
 
     // A second answer without a fall does nothing.
@@ -388,7 +388,7 @@ TEST_F(RescueAt800x600, ReactivationResetsTheNeedleButNotTheAttempt) {
     game.Tick();
     game.GameLost = true;
     const rescue::BuildScene scene = SceneOf(game.Activate(1024, 768, {32, 32}, {32, 32}));
-    EXPECT_EQ(scene.Client, (Box{0, 0, 1024, 768}));
+    EXPECT_EQ(scene.Client, (Rect{0, 0, 1024, 768}));
     EXPECT_EQ(scene.Arbiter, (Point{0, 0}));
     EXPECT_EQ(scene.Needle, (Point{512, 718}));
     EXPECT_EQ(game.ArbiterX, 295);
@@ -398,8 +398,8 @@ TEST_F(RescueAt800x600, ReactivationResetsTheNeedleButNotTheAttempt) {
     EXPECT_TRUE(game.GameLost);
     EXPECT_EQ(game.NeedleX, 512);
     EXPECT_EQ(game.NeedleY, 718);
-    EXPECT_EQ(game.ArbiterBox, (Box{0, 0, 32, 32}));
-    EXPECT_EQ(Read(game.Tick()).EraseNeedle, (Box{407, 718, 617, 823}));
+    EXPECT_EQ(game.ArbiterBox, (Rect{0, 0, 32, 32}));
+    EXPECT_EQ(Read(game.Tick()).EraseNeedle, (Rect{407, 718, 617, 823}));
 
     game.Open();
     EXPECT_EQ(game.ArbiterX, 0);
@@ -421,7 +421,7 @@ TEST(RescueEffects, EachVerbListsItsEffectsInTheOrderTheWindowCarriesThemOut) {
         game.ArbiterY = y;
         game.StepX = 5;
         game.StepY = stepY;
-        game.MouseMove(mouseX);
+        game.SteerNeedle(mouseX);
         return game;
     };
     const auto fallen = [&at] {

@@ -1,9 +1,9 @@
 #include "LauncherFixture.h"
+#include "LayoutChecks.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
-#include "blocks/Unit2.h"
-#include "launcher/LauncherWindow.h"
+#include "blocks/BlocksWindow.h"
 #include "platform/Media.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,8 +26,8 @@
 
 namespace {
 
-using blocks::TBrickBoard;
-using blocks::TCell;
+using blocks::BrickBoard;
+using blocks::GridCell;
 using platform::MenuItem;
 
 const QRgb Navy = qRgb(0, 0, 128);
@@ -39,12 +40,12 @@ const QRgb White = qRgb(255, 255, 255);
 // A fixed clock value whose draws all give the brick type wanted.
 std::uint32_t ClockForType(std::int32_t type) {
     for (std::uint32_t ms = 0;; ++ms) {
-        if (TBrickBoard([ms] { return ms; }).NextType() == type)
+        if (BrickBoard([ms] { return ms; }).NextType() == type)
             return ms;
     }
 }
 
-class BlocksWindow : public ShownForm<TForm2> {
+class BlocksWindowTest : public ShownForm<BlocksWindow> {
   protected:
     void SetUp() override { Open(ClockForType(1)); }
     void TearDown() override {
@@ -64,25 +65,29 @@ class BlocksWindow : public ShownForm<TForm2> {
             return false;
         });
         clockValue = ms;
+        aboutShown = 0;
+        launcherShown.clear();
         ShownForm::Open();
     }
-    std::unique_ptr<TForm2> Make() override {
-        return std::make_unique<TForm2>(nullptr, platform::Opener{},
-                                        [ms = clockValue] { return ms; });
+    // The opener records what the window asks of it.
+    std::unique_ptr<BlocksWindow> Make() override {
+        const platform::Opener opener{[this] { ++aboutShown; },
+                                      [this](bool visible) { launcherShown.push_back(visible); }};
+        return std::make_unique<BlocksWindow>(nullptr, opener, [ms = clockValue] { return ms; });
     }
 
-    TBrickBoard& Board() { return form->Board(); }
+    BrickBoard& Board() { return form->Board(); }
     QImage Shot() { return form->Client()->grab().toImage(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(form.get(), key, modifiers);
     }
     // Steps come from the test only.
-    void StopRealTicks() { form->Timer1->SetEnabled(false); }
+    void StopRealTicks() { form->stepTimer->SetEnabled(false); }
     // A new game whose first brick is in the well.
     void StartWithBrick() {
         Key(Qt::Key_Return);
         StopRealTicks();
-        form->Timer1Timer();
+        form->Step();
         ProcessEvents();
     }
     void FillRow(int row) {
@@ -98,9 +103,11 @@ class BlocksWindow : public ShownForm<TForm2> {
 
     std::vector<platform::MediaRecord> commands;
     std::uint32_t clockValue = 0;
+    int aboutShown = 0;
+    std::vector<bool> launcherShown; // each visibility the window asked of the launcher
 };
 
-TEST_F(BlocksWindow, FormIsAFixedDialogInTheMiddleOfTheScreen) {
+TEST_F(BlocksWindowTest, FormIsAFixedDialogInTheMiddleOfTheScreen) {
     EXPECT_EQ(form->Client()->size(), QSize(567, 382));
     EXPECT_EQ(form->width(), 567);
     EXPECT_GT(form->height(), 382) << "the menu bar lies above the client area";
@@ -108,15 +115,15 @@ TEST_F(BlocksWindow, FormIsAFixedDialogInTheMiddleOfTheScreen) {
     EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
 }
 
-TEST_F(BlocksWindow, ControlsStandWhereTheLayoutPutsThem) {
-    platform::Image* image = form->Image1;
+TEST_F(BlocksWindowTest, ControlsStandWhereTheLayoutPutsThem) {
+    platform::Image* image = form->hintsPicture;
     EXPECT_EQ(image->parentWidget(), form->Client());
     EXPECT_EQ(image->pos(), QPoint(485, 12));
     ASSERT_TRUE(image->HasPicture()) << "DAT/20.bmp beside the program";
     EXPECT_EQ(image->size(), image->Picture().size()) << "sized to its picture";
     EXPECT_EQ(image->cursor().shape(), Qt::WhatsThisCursor);
 
-    platform::Label* label = form->Label1;
+    platform::Label* label = form->studioLabel;
     EXPECT_EQ(label->parentWidget(), form->Client());
     EXPECT_EQ(label->text(), QStringLiteral("Orvane软件"));
     EXPECT_EQ(label->pos(), QPoint(480, 316));
@@ -131,8 +138,8 @@ TEST_F(BlocksWindow, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.family(), QStringLiteral("AR PL UKai CN"));
 
-    EXPECT_EQ(form->Bevel1->geometry(), QRect(436, 8, 32, 366));
-    const QImage bevel = form->Bevel1->grab().toImage();
+    EXPECT_EQ(form->divider->geometry(), QRect(436, 8, 32, 366));
+    const QImage bevel = form->divider->grab().toImage();
     // A raised line along the right edge: shadow, then highlight.
     int shadow = -1, light = -1;
     for (int x = 0; x < 32; ++x) {
@@ -146,116 +153,177 @@ TEST_F(BlocksWindow, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(Shot().pixel(451, 100), Navy) << "nothing drawn inside the divider";
 }
 
-TEST_F(BlocksWindow, LabelLightsUpUnderThePointer) {
+// The picture, the label and the divider stand clear of one another and of the well, and
+// the label's text shows whole.
+TEST_F(BlocksWindowTest, ControlsAreClearOfTheWellAndOfEachOther) {
+    ExpectTidyLayout(form->Client(), form.get());
+    const QRect well(10, 10, 301, 360);
+    for (const QWidget* control :
+         {static_cast<QWidget*>(form->hintsPicture), static_cast<QWidget*>(form->studioLabel),
+          static_cast<QWidget*>(form->divider)}) {
+        SCOPED_TRACE(Describe(control));
+        EXPECT_FALSE(control->geometry().intersects(well));
+    }
+    ExpectTextFits(form->studioLabel);
+}
+
+TEST_F(BlocksWindowTest, LabelLightsUpUnderThePointer) {
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(form->Label1, &enter);
-    QFont font = form->Label1->font();
+    QCoreApplication::sendEvent(form->studioLabel, &enter);
+    QFont font = form->studioLabel->font();
     EXPECT_TRUE(font.bold() && font.italic() && font.underline());
-    EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText).rgb(), qRgb(255, 255, 0));
+    EXPECT_EQ(form->studioLabel->palette().color(QPalette::WindowText).rgb(), qRgb(255, 255, 0));
 
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(form->Label1, &leave);
-    font = form->Label1->font();
+    QCoreApplication::sendEvent(form->studioLabel, &leave);
+    font = form->studioLabel->font();
     EXPECT_TRUE(font.bold());
     EXPECT_FALSE(font.italic() || font.underline());
-    EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText).rgb(), Lime);
+    EXPECT_EQ(form->studioLabel->palette().color(QPalette::WindowText).rgb(), Lime);
 }
 
-struct ItemRow {
-    MenuItem* item;
-    const char* caption;
-};
+// The item reached from the menu bar through these captions, or null.
+MenuItem* ItemAt(const platform::MainMenu& menu, const std::vector<const char*>& path) {
+    const std::vector<std::unique_ptr<MenuItem>>* items = &menu.Items();
+    MenuItem* found = nullptr;
+    for (const char* caption : path) {
+        const auto item = std::find_if(items->begin(), items->end(), [caption](const auto& item) {
+            return item->Caption() == QString::fromUtf8(caption);
+        });
+        if (item == items->end())
+            return nullptr;
+        found = item->get();
+        items = &found->Items();
+    }
+    return found;
+}
 
-void ExpectItems(const std::vector<std::unique_ptr<MenuItem>>& items,
-                 const std::vector<ItemRow>& rows) {
-    ASSERT_EQ(items.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].caption);
-        EXPECT_EQ(items[i].get(), rows[i].item);
-        EXPECT_EQ(items[i]->Caption(), QString::fromUtf8(rows[i].caption));
-        EXPECT_EQ(items[i]->IsSeparator(), QString::fromUtf8(rows[i].caption) == "-");
+// Every item that runs a command, depth first.
+void CollectCommands(const std::vector<std::unique_ptr<MenuItem>>& items,
+                     std::vector<MenuItem*>& commands) {
+    for (const auto& item : items) {
+        if (!item->Items().empty())
+            CollectCommands(item->Items(), commands);
+        else if (!item->IsSeparator())
+            commands.push_back(item.get());
     }
 }
 
-TEST_F(BlocksWindow, MenuHoldsEveryItemInItsPlace) {
-    TForm2& f = *form;
-    ExpectItems(f.MainMenu1->Items(), {{f.N1, "游戏选项"},
-                                       {f.Start, "开始游戏"},
-                                       {f.Pause, "暂停游戏"},
-                                       {f.Stop, "结束此局"},
-                                       {f.N14, "退出程序"}});
-    ExpectItems(f.N1->Items(), {{f.Sound, "背景音乐"},
-                                {f.Grid, "显示网格"},
-                                {f.N4, "-"},
-                                {f.N5, "游戏区域"},
-                                {f.N6, "游戏级别"},
-                                {f.N7, "-"},
-                                {f.N16, "游戏提示"},
-                                {f.N9, "关于..."},
-                                {f.N10, "-"},
-                                {f.N11, "退出"}});
-    const std::vector<ItemRow> sizes = {
-        {f.N12101, "12-10"}, {f.N18151, "18-15"}, {f.N24201, "24-20"}, {f.N30251, "30-25"}};
-    ExpectItems(f.N5->Items(), sizes);
-    const std::vector<ItemRow> levels = {
-        {f.N1A1, "1.A"},       {f.N2AA1, "2.AA"},       {f.N3AAA1, "3.AAA"},
-        {f.N4AAAA1, "4.AAAA"}, {f.N5AAAAA1, "5.AAAAA"}, {f.N6AAAAAA1, "6.AAAAAA"},
-        {f.N71, "7.终级快跑"}, {f.N81, "8.神影重现"},
+// Each command is found by its captions from the menu bar and does its job in a fresh
+// window; there is no item without a job here.
+TEST_F(BlocksWindowTest, EveryMenuItemIsThereAndDoesItsJob) {
+    struct Job {
+        std::vector<const char*> path;
+        std::function<void(BlocksWindow&)> before;
+        std::function<bool(BlocksWindow&)> done;
     };
-    ExpectItems(f.N6->Items(), levels);
+    const auto nothing = [](BlocksWindow&) {};
+    const auto started = [](BlocksWindow& f) { f.Start(); };
+    const auto closed = [](BlocksWindow& f) { return !f.isVisible(); };
+    std::vector<Job> jobs = {
+        {{"开始游戏"},
+         nothing,
+         [](BlocksWindow& f) { return !f.Game().Idle() && f.stepTimer->Enabled(); }},
+        {{"暂停游戏"}, started, [](BlocksWindow& f) { return f.Game().Paused(); }},
+        {{"结束此局"}, started, [](BlocksWindow& f) { return f.Game().Idle(); }},
+        {{"退出程序"}, nothing, closed},
+        {{"游戏选项", "背景音乐"}, nothing, [](BlocksWindow& f) { return f.Game().MusicOn(); }},
+        {{"游戏选项", "显示网格"}, nothing, [](BlocksWindow& f) { return !f.Game().ShowGrid(); }},
+        {{"游戏选项", "游戏提示"},
+         nothing,
+         [](BlocksWindow&) {
+             return Boxes().boxes.size() == 1 &&
+                    Boxes().boxes[0].title == QStringLiteral("Melvo游戏集V1.21提示：");
+         }},
+        {{"游戏选项", "关于..."}, nothing, [this](BlocksWindow&) { return aboutShown == 1; }},
+        {{"游戏选项", "退出"}, nothing, closed},
+    };
+    const char* const sizes[] = {"12-10", "18-15", "24-20", "30-25"};
+    const int rows[] = {12, 18, 24, 30};
+    for (int i = 0; i < 4; ++i)
+        jobs.push_back({{"游戏选项", "游戏区域", sizes[i]},
+                        [i](BlocksWindow& f) { f.ChooseSize((i + 1) % 4); },
+                        [i, &rows](BlocksWindow& f) { return f.Board().Rows() == rows[i]; }});
+    const char* const levels[] = {"1.A",     "2.AA",     "3.AAA",      "4.AAAA",
+                                  "5.AAAAA", "6.AAAAAA", "7.终级快跑", "8.神影重现"};
+    for (int i = 0; i < 8; ++i)
+        jobs.push_back({{"游戏选项", "游戏级别", levels[i]},
+                        [i](BlocksWindow& f) { f.ChooseLevel((i + 1) % 8); },
+                        [i](BlocksWindow& f) { return f.Board().Level() == i; }});
 
-    EXPECT_TRUE(f.Grid->Checked());
-    EXPECT_FALSE(f.Sound->Checked());
-    for (const std::vector<ItemRow>* group : {&sizes, &levels}) {
-        for (const ItemRow& row : *group) {
-            EXPECT_FALSE(row.item->Checked()) << row.caption;
-            EXPECT_TRUE(row.item->ShortCut().isEmpty()) << row.caption;
+    for (const Job& job : jobs) {
+        SCOPED_TRACE(job.path.back());
+        Open(ClockForType(1));
+        job.before(*form);
+        Boxes().Clear();
+        MenuItem* item = ItemAt(*form->mainMenu, job.path);
+        ASSERT_TRUE(item);
+        item->Click();
+        EXPECT_TRUE(job.done(*form));
+    }
+    std::vector<MenuItem*> commands;
+    CollectCommands(form->mainMenu->Items(), commands);
+    EXPECT_EQ(commands.size(), jobs.size());
+}
+
+TEST_F(BlocksWindowTest, OnlyTheGridAndMusicItemsCarryMarksAndOnlyExitAShortcut) {
+    EXPECT_TRUE(form->gridItem->Checked());
+    EXPECT_FALSE(form->musicItem->Checked());
+    std::vector<MenuItem*> commands;
+    CollectCommands(form->mainMenu->Items(), commands);
+    for (MenuItem* item : commands) {
+        SCOPED_TRACE(item->Caption().toStdString());
+        if (item != form->gridItem) {
+            EXPECT_FALSE(item->Checked());
+        }
+        if (item != form->exitItem) {
+            EXPECT_TRUE(item->ShortCut().isEmpty());
         }
     }
-    EXPECT_EQ(f.N11->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_TRUE(f.N14->ShortCut().isEmpty());
+    EXPECT_EQ(form->exitItem->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 // Separators are lines only: the "-" they are made from shows nowhere.
-TEST_F(BlocksWindow, SeparatorsShowNoDash) {
-    QMenu* menu = form->N1->Submenu();
+TEST_F(BlocksWindowTest, SeparatorsShowNoDash) {
+    QMenu* menu = form->optionsMenu->Submenu();
     ASSERT_TRUE(menu);
     menu->ensurePolished();
     menu->adjustSize();
     const QImage image = menu->grab().toImage();
-    for (MenuItem* separator : {form->N4, form->N7, form->N10}) {
+    int separators = 0;
+    for (const auto& separator : form->optionsMenu->Items()) {
+        if (!separator->IsSeparator())
+            continue;
+        ++separators;
         const QRect row = menu->actionGeometry(separator->Action());
         ASSERT_FALSE(row.isEmpty());
         int dark = 0;
         for (int x = row.left(); x < row.left() + 14; ++x)
             for (int y = row.top(); y <= row.bottom(); ++y)
                 dark += qGray(image.pixel(x, y)) < 100;
-        EXPECT_EQ(dark, 0) << separator->Caption().toStdString();
+        EXPECT_EQ(dark, 0) << "separator " << separators;
     }
+    EXPECT_EQ(separators, 3);
 }
 
-TEST_F(BlocksWindow, SizeAndLevelItemsSetTheModel) {
-    const std::vector<MenuItem*> sizes = {form->N12101, form->N18151, form->N24201, form->N30251};
+TEST_F(BlocksWindowTest, SizeAndLevelItemsSetTheModel) {
     const int rows[] = {12, 18, 24, 30};
-    for (std::size_t i = sizes.size(); i-- > 0;) {
-        sizes[i]->Click();
+    for (std::size_t i = form->sizeItems.size(); i-- > 0;) {
+        form->sizeItems[i]->Click();
         EXPECT_EQ(Board().Rows(), rows[i]);
-        EXPECT_FALSE(sizes[i]->Checked());
+        EXPECT_FALSE(form->sizeItems[i]->Checked());
     }
-    const std::vector<MenuItem*> levels = {form->N1A1,    form->N2AA1,    form->N3AAA1,
-                                           form->N4AAAA1, form->N5AAAAA1, form->N6AAAAAA1,
-                                           form->N71,     form->N81};
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        levels[i]->Click();
+    for (std::size_t i = 0; i < form->levelItems.size(); ++i) {
+        form->levelItems[i]->Click();
         EXPECT_EQ(Board().Level(), static_cast<int>(i));
-        EXPECT_FALSE(levels[i]->Checked());
+        EXPECT_FALSE(form->levelItems[i]->Checked());
     }
     EXPECT_EQ(Board().LevelText(), "第八级: 神影重现");
 }
 
 // The pen of the previous paint outlines the client area: black the first time only.
 TEST(BlocksWindowPaint, FirstPaintOutlinesInBlackLaterOnesInLime) {
-    TForm2 form(nullptr);
+    BlocksWindow form(nullptr);
     const QImage first = form.Client()->grab().toImage();
     EXPECT_EQ(first.pixel(0, 0), Black);
     EXPECT_EQ(first.pixel(566, 381), Black);
@@ -270,21 +338,21 @@ TEST(BlocksWindowPaint, FirstPaintOutlinesInBlackLaterOnesInLime) {
 }
 
 struct SizeCase {
-    MenuItem* TForm2::*item;
+    int item; // of the size items
     int rows, cols, cell;
 };
 
 const SizeCase Sizes[] = {
-    {&TForm2::N12101, 12, 10, 30},
-    {&TForm2::N18151, 18, 15, 20},
-    {&TForm2::N24201, 24, 20, 15},
-    {&TForm2::N30251, 30, 25, 12},
+    {0, 12, 10, 30},
+    {1, 18, 15, 20},
+    {2, 24, 20, 15},
+    {3, 30, 25, 12},
 };
 
-TEST_F(BlocksWindow, WellIsGreenWithLimeGridLinesOnNavy) {
+TEST_F(BlocksWindowTest, WellIsGreenWithLimeGridLinesOnNavy) {
     for (const SizeCase& size : Sizes) {
         SCOPED_TRACE(size.rows);
-        (form.get()->*size.item)->Click();
+        form->sizeItems[size.item]->Click();
         ProcessEvents();
         const QImage image = Shot();
         const int c = size.cell;
@@ -308,12 +376,12 @@ TEST_F(BlocksWindow, WellIsGreenWithLimeGridLinesOnNavy) {
     }
 }
 
-TEST_F(BlocksWindow, GridItemHidesAndShowsTheLines) {
+TEST_F(BlocksWindowTest, GridItemHidesAndShowsTheLines) {
     for (const bool shown : {false, true}) {
-        form->Grid->Click();
+        form->gridItem->Click();
         ProcessEvents();
         EXPECT_EQ(form->Game().ShowGrid(), shown);
-        EXPECT_EQ(form->Grid->Checked(), shown);
+        EXPECT_EQ(form->gridItem->Checked(), shown);
         const QImage image = Shot();
         EXPECT_EQ(image.pixel(40, 25), shown ? Lime : Green);
         EXPECT_EQ(image.pixel(25, 40), shown ? Lime : Green);
@@ -336,10 +404,10 @@ void ExpectCell(const QImage& image, int x, int y, int size) {
     EXPECT_EQ(image.pixel(x + half, y + half), Red);
 }
 
-TEST_F(BlocksWindow, OccupiedCellsLookRaisedInEverySize) {
+TEST_F(BlocksWindowTest, OccupiedCellsLookRaisedInEverySize) {
     for (const SizeCase& size : Sizes) {
         SCOPED_TRACE(size.rows);
-        (form.get()->*size.item)->Click();
+        form->sizeItems[size.item]->Click();
         Board().SetCell(0, 0, 1);
         Board().SetCell(size.rows - 1, size.cols - 1, 1);
         form->update();
@@ -352,9 +420,9 @@ TEST_F(BlocksWindow, OccupiedCellsLookRaisedInEverySize) {
     }
 }
 
-TEST_F(BlocksWindow, KeysBeforeTheFirstGameChangeNothing) {
-    const TBrickBoard::TBoard before = Board().Board();
-    const blocks::TBrickCells brick = Board().Brick();
+TEST_F(BlocksWindowTest, KeysBeforeTheFirstGameChangeNothing) {
+    const BrickBoard::Grid before = Board().Board();
+    const blocks::BrickCells brick = Board().Brick();
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_A, Qt::Key_S,
                         Qt::Key_D, Qt::Key_X, Qt::Key_Space, Qt::Key_Escape}) {
         for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
@@ -366,15 +434,15 @@ TEST_F(BlocksWindow, KeysBeforeTheFirstGameChangeNothing) {
     EXPECT_EQ(Board().Brick(), brick);
     EXPECT_TRUE(form->Game().Idle());
     EXPECT_FALSE(form->Game().Paused());
-    EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_FALSE(form->Pause->Enabled());
+    EXPECT_FALSE(form->stepTimer->Enabled());
+    EXPECT_FALSE(form->pauseItem->Enabled());
     EXPECT_TRUE(Boxes().boxes.empty());
     EXPECT_TRUE(form->isVisible());
 }
 
 // Every key and item, from every state: nothing breaks, and the items keep matching the
 // run state.
-TEST_F(BlocksWindow, EveryKeyAndItemIsSafeInEveryState) {
+TEST_F(BlocksWindowTest, EveryKeyAndItemIsSafeInEveryState) {
     struct State {
         const char* what;
         std::function<void()> reach;
@@ -384,13 +452,13 @@ TEST_F(BlocksWindow, EveryKeyAndItemIsSafeInEveryState) {
         for (int row = 2; row < 12; ++row)
             for (int col = 4; col <= 6; ++col)
                 Board().SetCell(row, col, 1);
-        form->Timer1Timer();
+        form->Step();
     };
     const State states[] = {
         {"before the first game", [] {}},
-        {"running", [this] { StartWithBrick(), form->StartClick(); }},
+        {"running", [this] { StartWithBrick(), form->Start(); }},
         {"paused", [this] { StartWithBrick(), Key(Qt::Key_Space); }},
-        {"stopped in mid-fall", [this] { StartWithBrick(), form->StopClick(); }},
+        {"stopped in mid-fall", [this] { StartWithBrick(), form->Stop(); }},
         {"after the game-over box", gameOver},
     };
     std::vector<std::pair<QString, std::function<void()>>> actions;
@@ -398,7 +466,8 @@ TEST_F(BlocksWindow, EveryKeyAndItemIsSafeInEveryState) {
         if (!item->Items().empty()) {
             for (const auto& child : item->Items())
                 addItems(child.get());
-        } else if (item != form->N11 && item != form->N14 && !item->IsSeparator()) {
+        } else if (item != form->exitItem && item != form->exitProgramItem &&
+                   !item->IsSeparator()) {
             actions.emplace_back(item->Caption(), [item] { item->Click(); });
         }
     };
@@ -409,7 +478,7 @@ TEST_F(BlocksWindow, EveryKeyAndItemIsSafeInEveryState) {
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_A,
                             Qt::Key_S, Qt::Key_D, Qt::Key_X, Qt::Key_Space, Qt::Key_Return})
             actions.emplace_back(QKeySequence(key).toString(), [this, key] { Key(key); });
-        for (const auto& item : form->MainMenu1->Items())
+        for (const auto& item : form->mainMenu->Items())
             addItems(item.get());
         state.reach();
         for (const auto& [name, act] : actions) {
@@ -417,68 +486,69 @@ TEST_F(BlocksWindow, EveryKeyAndItemIsSafeInEveryState) {
             act();
             ProcessEvents();
             ASSERT_TRUE(form->isVisible());
-            EXPECT_EQ(form->Stop->Enabled(), !form->Game().Idle());
-            EXPECT_EQ(form->Pause->Enabled(), !form->Game().Idle() && !form->Game().Paused());
-            EXPECT_EQ(form->Timer1->Enabled(), form->Pause->Enabled());
+            EXPECT_EQ(form->stopItem->Enabled(), !form->Game().Idle());
+            EXPECT_EQ(form->pauseItem->Enabled(), !form->Game().Idle() && !form->Game().Paused());
+            EXPECT_EQ(form->stepTimer->Enabled(), form->pauseItem->Enabled());
         }
         EXPECT_GT(actions.size(), 25u);
     }
 }
 
 // The run state and the menu items after each step.
-TEST_F(BlocksWindow, RunStateFollowsStartPauseAndStop) {
+TEST_F(BlocksWindowTest, RunStateFollowsStartPauseAndStop) {
     struct Step {
         const char* what;
-        std::function<void(TForm2&)> act;
+        std::function<void(BlocksWindow&)> act;
         bool idle, paused, timer, pause, stop;
     };
     const Step steps[] = {
-        {"fresh", [](TForm2&) {}, true, false, false, false, false},
-        {"pause while idle does nothing", [](TForm2& f) { f.Pause->Click(); }, true, false, false,
-         false, false},
-        {"start", [](TForm2& f) { f.Start->Click(); }, false, false, true, true, true},
-        {"pause", [](TForm2& f) { f.Pause->Click(); }, false, true, false, false, true},
-        {"start resumes", [](TForm2& f) { f.Start->Click(); }, false, false, true, true, true},
-        {"start again", [](TForm2& f) { f.StartClick(); }, false, false, true, true, true},
-        {"stop", [](TForm2& f) { f.Stop->Click(); }, true, false, false, false, false},
-        {"stop while idle does nothing", [](TForm2& f) { f.Stop->Click(); }, true, false, false,
-         false, false},
-        {"start", [](TForm2& f) { f.StartClick(); }, false, false, true, true, true},
-        {"pause", [](TForm2& f) { f.PauseClick(); }, false, true, false, false, true},
-        {"stop while paused", [](TForm2& f) { f.StopClick(); }, true, false, false, false, false},
+        {"fresh", [](BlocksWindow&) {}, true, false, false, false, false},
+        {"pause while idle does nothing", [](BlocksWindow& f) { f.pauseItem->Click(); }, true,
+         false, false, false, false},
+        {"start", [](BlocksWindow& f) { f.startItem->Click(); }, false, false, true, true, true},
+        {"pause", [](BlocksWindow& f) { f.pauseItem->Click(); }, false, true, false, false, true},
+        {"start resumes", [](BlocksWindow& f) { f.startItem->Click(); }, false, false, true, true,
+         true},
+        {"start again", [](BlocksWindow& f) { f.Start(); }, false, false, true, true, true},
+        {"stop", [](BlocksWindow& f) { f.stopItem->Click(); }, true, false, false, false, false},
+        {"stop while idle does nothing", [](BlocksWindow& f) { f.stopItem->Click(); }, true, false,
+         false, false, false},
+        {"start", [](BlocksWindow& f) { f.Start(); }, false, false, true, true, true},
+        {"pause", [](BlocksWindow& f) { f.Pause(); }, false, true, false, false, true},
+        {"stop while paused", [](BlocksWindow& f) { f.Stop(); }, true, false, false, false, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act(*form);
         EXPECT_EQ(form->Game().Idle(), step.idle);
         EXPECT_EQ(form->Game().Paused(), step.paused);
-        EXPECT_EQ(form->Timer1->Enabled(), step.timer);
-        EXPECT_TRUE(form->Start->Enabled());
-        EXPECT_EQ(form->Pause->Enabled(), step.pause);
-        EXPECT_EQ(form->Stop->Enabled(), step.stop);
+        EXPECT_EQ(form->stepTimer->Enabled(), step.timer);
+        EXPECT_TRUE(form->startItem->Enabled());
+        EXPECT_EQ(form->pauseItem->Enabled(), step.pause);
+        EXPECT_EQ(form->stopItem->Enabled(), step.stop);
     }
 }
 
-TEST_F(BlocksWindow, EnterStartsSpacePausesEnterResumesWithoutReset) {
+TEST_F(BlocksWindowTest, EnterStartsSpacePausesEnterResumesWithoutReset) {
     Key(Qt::Key_Return);
     ASSERT_FALSE(form->Game().Idle());
-    ASSERT_TRUE(form->Timer1->Enabled());
+    ASSERT_TRUE(form->stepTimer->Enabled());
     // A full row found by the down key scores while the first brick is still to come.
     FillRow(11);
     Key(Qt::Key_Down);
     ASSERT_EQ(Board().Score(), 100);
-    const TBrickBoard::TBoard board = Board().Board();
+    const BrickBoard::Grid board = Board().Board();
 
     Key(Qt::Key_Space);
     EXPECT_TRUE(form->Game().Paused());
-    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->stepTimer->Enabled());
     Key(Qt::Key_Space);
     EXPECT_TRUE(form->Game().Paused()) << "space pauses only a running game";
-    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->stepTimer->Enabled());
 
     Key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(form->Game().Paused());
-    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->stepTimer->Enabled());
     EXPECT_EQ(Board().Score(), 100) << "resuming keeps the score";
 
     Key(Qt::Key_Return);
@@ -487,14 +557,14 @@ TEST_F(BlocksWindow, EnterStartsSpacePausesEnterResumesWithoutReset) {
     EXPECT_FALSE(form->Game().Idle());
 }
 
-TEST_F(BlocksWindow, FirstStepPlacesTheBrickInColumnsFourToSix) {
+TEST_F(BlocksWindowTest, FirstStepPlacesTheBrickInColumnsFourToSix) {
     Key(Qt::Key_Return);
     StopRealTicks();
-    form->Timer1Timer();
+    form->Step();
     ProcessEvents();
     EXPECT_EQ(Board().CurrentType(), 1);
     const QImage image = Shot();
-    for (const TCell& cell : Board().Brick()) {
+    for (const GridCell& cell : Board().Brick()) {
         EXPECT_GE(cell.Col, 4);
         EXPECT_LE(cell.Col, 6);
         EXPECT_LE(cell.Row, 3);
@@ -503,7 +573,7 @@ TEST_F(BlocksWindow, FirstStepPlacesTheBrickInColumnsFourToSix) {
     SaveShot(form.get(), "blocks_running_12_10");
 }
 
-TEST_F(BlocksWindow, SidePanelShowsScoreSizeLevelAndNextBrick) {
+TEST_F(BlocksWindowTest, SidePanelShowsScoreSizeLevelAndNextBrick) {
     Open(ClockForType(3)); // T: a preview of three columns
     StartWithBrick();
     const QImage image = Shot();
@@ -522,13 +592,13 @@ TEST_F(BlocksWindow, SidePanelShowsScoreSizeLevelAndNextBrick) {
         }
         EXPECT_GT(whites, 10);
     }
-    const blocks::TBrickCells preview = Board().NextCells();
-    for (const TCell& cell : preview)
+    const blocks::BrickCells preview = Board().NextCells();
+    for (const GridCell& cell : preview)
         ExpectCell(image, 330 + 30 * cell.Col, 40 + 30 * cell.Row, 30);
     EXPECT_EQ(image.pixel(330 + 15, 40 + 15), Navy) << "T: no cell top left";
     SaveShot(form.get(), "blocks_side_panel");
 
-    form->Stop->Click();
+    form->stopItem->Click();
     ProcessEvents();
     const QImage stopped = Shot();
     EXPECT_EQ(stopped.pixel(330, 190), Navy) << "the side panel goes with the game";
@@ -549,7 +619,7 @@ const KeyCase MoveKeys[] = {
     {Qt::Key_Up, Qt::NoModifier, 0, 0, true},     {Qt::Key_S, Qt::ControlModifier, 0, 0, true},
 };
 
-TEST_F(BlocksWindow, KeysMoveTurnAndStepTheBrickRunningOrPaused) {
+TEST_F(BlocksWindowTest, KeysMoveTurnAndStepTheBrickRunningOrPaused) {
     for (const bool paused : {false, true}) {
         for (const KeyCase& c : MoveKeys) {
             SCOPED_TRACE(testing::Message() << (paused ? "paused " : "running ") << c.key);
@@ -559,7 +629,7 @@ TEST_F(BlocksWindow, KeysMoveTurnAndStepTheBrickRunningOrPaused) {
             if (paused)
                 Key(Qt::Key_Space);
             ASSERT_EQ(form->Game().Paused(), paused);
-            const blocks::TBrickCells before = Board().Brick();
+            const blocks::BrickCells before = Board().Brick();
             const std::int32_t state = Board().BrickState();
             Key(c.key, c.modifiers);
             if (c.turns) {
@@ -574,54 +644,55 @@ TEST_F(BlocksWindow, KeysMoveTurnAndStepTheBrickRunningOrPaused) {
     }
 }
 
-TEST_F(BlocksWindow, KeyRepaintsOnlyTheBrickCells) {
+TEST_F(BlocksWindowTest, KeyRepaintsOnlyTheBrickCells) {
     StartWithBrick();
     ProcessEvents();
-    const blocks::TBrickCells before = Board().Brick();
+    const blocks::BrickCells before = Board().Brick();
     Key(Qt::Key_Left);
     ProcessEvents();
     const QRegion painted = form->LastPaintRegion();
-    for (const TCell& cell : before)
+    for (const GridCell& cell : before)
         EXPECT_TRUE(painted.contains(QPoint(10 + 30 * cell.Col + 15, 10 + 30 * cell.Row + 15)));
-    for (const TCell& cell : Board().Brick())
+    for (const GridCell& cell : Board().Brick())
         EXPECT_TRUE(painted.contains(QPoint(10 + 30 * cell.Col + 15, 10 + 30 * cell.Row + 15)));
     EXPECT_FALSE(painted.contains(QPoint(100, 350))) << "the bottom of the well";
     EXPECT_FALSE(painted.contains(QPoint(335, 195))) << "the score";
     ExpectCell(Shot(), 10 + 30 * Board().Brick()[0].Col, 10 + 30 * Board().Brick()[0].Row, 30);
 }
 
-TEST_F(BlocksWindow, TimerWaitsASecondFirstThenTheIntervalOfTheLevel) {
-    EXPECT_EQ(form->Timer1->Interval(), 1000);
-    EXPECT_FALSE(form->Timer1->Enabled());
-    form->StartClick();
-    EXPECT_EQ(form->Timer1->Interval(), 1000);
+TEST_F(BlocksWindowTest, TimerWaitsASecondFirstThenTheIntervalOfTheLevel) {
+    EXPECT_EQ(form->stepTimer->Interval(), 1000);
+    EXPECT_FALSE(form->stepTimer->Enabled());
+    form->Start();
+    EXPECT_EQ(form->stepTimer->Interval(), 1000);
     StopRealTicks();
-    form->Timer1Timer();
-    EXPECT_EQ(form->Timer1->Interval(), 1100);
+    form->Step();
+    EXPECT_EQ(form->stepTimer->Interval(), 1100);
 
-    MenuItem* const levels[] = {form->N1A1,     form->N2AA1,     form->N3AAA1, form->N4AAAA1,
-                                form->N5AAAAA1, form->N6AAAAAA1, form->N71,    form->N81};
+    MenuItem* const levels[] = {form->levelItems[0], form->levelItems[1], form->levelItems[2],
+                                form->levelItems[3], form->levelItems[4], form->levelItems[5],
+                                form->levelItems[6], form->levelItems[7]};
     for (int level = 0; level < 8; ++level) {
         SCOPED_TRACE(level);
-        const int previous = form->Timer1->Interval();
+        const int previous = form->stepTimer->Interval();
         levels[level]->Click();
-        EXPECT_EQ(form->Timer1->Interval(), previous) << "the next wait is already set";
-        form->Timer1Timer();
-        EXPECT_EQ(form->Timer1->Interval(), 1500 - 200 * level);
+        EXPECT_EQ(form->stepTimer->Interval(), previous) << "the next wait is already set";
+        form->Step();
+        EXPECT_EQ(form->stepTimer->Interval(), 1500 - 200 * level);
     }
-    form->StopClick();
-    form->StartClick();
-    EXPECT_EQ(form->Timer1->Interval(), 100) << "a new game waits the last interval";
+    form->Stop();
+    form->Start();
+    EXPECT_EQ(form->stepTimer->Interval(), 100) << "a new game waits the last interval";
 }
 
-TEST_F(BlocksWindow, RunningTimerPlacesTheFirstBrick) {
-    form->StartClick();
+TEST_F(BlocksWindowTest, RunningTimerPlacesTheFirstBrick) {
+    form->Start();
     EXPECT_TRUE(QTest::qWaitFor([this] { return Board().CurrentType() != 0; }, 5000));
-    EXPECT_EQ(form->Timer1->Interval(), 1100);
+    EXPECT_EQ(form->stepTimer->Interval(), 1100);
 }
 
 // Score 1300 on the default settings: three rows, then two, then a brick that cannot fall.
-TEST_F(BlocksWindow, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
+TEST_F(BlocksWindowTest, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
     Key(Qt::Key_Return);
     for (int rows : {3, 2}) {
         for (int r = 0; r < rows; ++r)
@@ -635,12 +706,12 @@ TEST_F(BlocksWindow, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
     }
     bool timerOn = true, pauseOn = true, stopOn = true, idle = true;
     Boxes().onBox = [&](const platform::MessageBoxRecord&) {
-        timerOn = form->Timer1->Enabled();
-        pauseOn = form->Pause->Enabled();
-        stopOn = form->Stop->Enabled();
+        timerOn = form->stepTimer->Enabled();
+        pauseOn = form->pauseItem->Enabled();
+        stopOn = form->stopItem->Enabled();
         idle = form->Game().Idle();
     };
-    form->Timer1Timer();
+    form->Step();
 
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     const platform::MessageBoxRecord& box = Boxes().boxes[0];
@@ -657,7 +728,7 @@ TEST_F(BlocksWindow, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
     EXPECT_FALSE(idle) << "the board is cleared after the box";
 
     EXPECT_TRUE(form->Game().Idle());
-    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->stepTimer->Enabled());
     EXPECT_EQ(Board().Score(), 1300) << "until the next start";
     for (int row = 0; row < 12; ++row)
         for (int col = 0; col < 10; ++col)
@@ -672,20 +743,20 @@ TEST_F(BlocksWindow, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
     Key(Qt::Key_Return);
     EXPECT_EQ(Board().Score(), 0);
     StopRealTicks();
-    EXPECT_EQ(form->Timer1->Interval(), 1100);
-    form->Timer1Timer();
-    EXPECT_EQ(Board().Brick()[0], (TCell{0, 5}));
+    EXPECT_EQ(form->stepTimer->Interval(), 1100);
+    form->Step();
+    EXPECT_EQ(Board().Brick()[0], (GridCell{0, 5}));
     EXPECT_EQ(Boxes().boxes.size(), 1u);
 }
 
-TEST_F(BlocksWindow, HintsComeFromTheMenuAndThePictureAndLeaveTheGameRunning) {
-    form->StartClick();
+TEST_F(BlocksWindowTest, HintsComeFromTheMenuAndThePictureAndLeaveTheGameRunning) {
+    form->Start();
     std::vector<bool> timerDuringBox;
     Boxes().onBox = [&](const platform::MessageBoxRecord&) {
-        timerDuringBox.push_back(form->Timer1->Enabled());
+        timerDuringBox.push_back(form->stepTimer->Enabled());
     };
-    form->N16->Click();
-    QTest::mouseClick(form->Image1, Qt::LeftButton);
+    form->hintsItem->Click();
+    QTest::mouseClick(form->hintsPicture, Qt::LeftButton);
     ASSERT_EQ(Boxes().boxes.size(), 2u);
     for (const platform::MessageBoxRecord& box : Boxes().boxes) {
         EXPECT_TRUE(box.text.startsWith(QStringLiteral(
@@ -722,14 +793,14 @@ std::string FirstDifference(const QImage& shown, const QImage& fresh) {
 // The repaints of steps, moves, a landing and a removed row, one on top of the other as the
 // screen keeps them, show what a fresh paint of the whole window shows: a repaint leaves
 // out nothing that changed and skips nothing inside its region.
-TEST_F(BlocksWindow, RepaintsAddUpToAFreshPaint) {
+TEST_F(BlocksWindowTest, RepaintsAddUpToAFreshPaint) {
     for (const SizeCase& size : {Sizes[0], Sizes[3]}) {
         for (const bool grid : {true, false}) {
             SCOPED_TRACE(testing::Message() << size.rows << (grid ? " with grid" : " no grid"));
             Open(ClockForType(1)); // I bricks, upright in column 5
-            (form.get()->*size.item)->Click();
+            form->sizeItems[size.item]->Click();
             if (!grid)
-                form->Grid->Click();
+                form->gridItem->Click();
             for (int col = 0; col < size.cols; ++col) {
                 if (col != 5)
                     Board().SetCell(size.rows - 1, col, 1);
@@ -745,7 +816,7 @@ TEST_F(BlocksWindow, RepaintsAddUpToAFreshPaint) {
             };
             // The first brick fills the bottom row; the next ones turn and move, and land.
             for (int step = 0; step < 2 * size.rows; ++step) {
-                repaintedAfter([&] { form->Timer1Timer(); });
+                repaintedAfter([&] { form->Step(); });
                 if (Board().Score() > 0 && Board().Brick()[0].Row == 1) {
                     repaintedAfter([&] { Key(Qt::Key_Up); });
                     repaintedAfter([&] { Key(Qt::Key_Left); });
@@ -757,44 +828,44 @@ TEST_F(BlocksWindow, RepaintsAddUpToAFreshPaint) {
     }
 }
 
-TEST_F(BlocksWindow, ShrinkingTheWellInMidGameKeepsEveryCell) {
-    form->N30251->Click();
+TEST_F(BlocksWindowTest, ShrinkingTheWellInMidGameKeepsEveryCell) {
+    form->sizeItems[3]->Click();
     Board().SetCell(20, 20, 1);
     Board().SetCell(29, 24, 1);
     StartWithBrick();
-    form->N12101->Click();
+    form->sizeItems[0]->Click();
     ProcessEvents();
     EXPECT_EQ(Board().Cell(20, 20), 1);
     EXPECT_EQ(Board().Cell(29, 24), 1);
     ExpectCell(Shot(), 10 + 30 * Board().Brick()[0].Col, 10 + 30 * Board().Brick()[0].Row, 30);
-    form->N30251->Click();
+    form->sizeItems[3]->Click();
     ProcessEvents();
     const QImage image = Shot();
     ExpectCell(image, 10 + 12 * 20, 10 + 12 * 20, 12);
     ExpectCell(image, 10 + 12 * 24, 10 + 12 * 29, 12);
     ExpectCell(image, 10 + 12 * Board().Brick()[0].Col, 10 + 12 * Board().Brick()[0].Row, 12);
     SaveShot(form.get(), "blocks_running_30_25");
-    form->Grid->Click();
+    form->gridItem->Click();
     SaveShot(form.get(), "blocks_running_30_25_no_grid");
 }
 
-TEST_F(BlocksWindow, MusicItemOpensPlaysAndClosesTheTune) {
-    form->Sound->Click();
+TEST_F(BlocksWindowTest, MusicItemOpensPlaysAndClosesTheTune) {
+    form->musicItem->Click();
     EXPECT_TRUE(form->Game().MusicOn());
-    EXPECT_TRUE(form->Sound->Checked());
+    EXPECT_TRUE(form->musicItem->Checked());
     ASSERT_EQ(Commands(), (std::vector<QString>{"open DAT\\vrn1.mid type sequencer alias myseq",
                                                 "play myseq notify"}));
     EXPECT_EQ(commands[0].notify, nullptr);
     EXPECT_TRUE(QFile::exists(commands[0].resolved)) << commands[0].resolved.toStdString();
     EXPECT_EQ(commands[1].notify, form.get());
 
-    form->Sound->Click();
+    form->musicItem->Click();
     EXPECT_FALSE(form->Game().MusicOn());
-    EXPECT_FALSE(form->Sound->Checked());
+    EXPECT_FALSE(form->musicItem->Checked());
     EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
     EXPECT_EQ(commands.size(), 3u);
 
-    form->Sound->Click();
+    form->musicItem->Click();
     EXPECT_EQ(commands.size(), 5u) << "the tune opens again";
     EXPECT_EQ(Commands().back(), QStringLiteral("play myseq notify"));
     EXPECT_TRUE(Boxes().boxes.empty());
@@ -817,42 +888,42 @@ class UnplayableTune {
     QTemporaryDir folder_;
 };
 
-TEST_F(BlocksWindow, UnplayableTuneIsSilentAndKeepsTheCheckMark) {
+TEST_F(BlocksWindowTest, UnplayableTuneIsSilentAndKeepsTheCheckMark) {
     {
         UnplayableTune tune;
-        form->Sound->Click();
+        form->musicItem->Click();
     }
     EXPECT_EQ(Commands(), (std::vector<QString>{"open DAT\\vrn1.mid type sequencer alias myseq"}));
     EXPECT_TRUE(form->Game().MusicOn());
-    EXPECT_TRUE(form->Sound->Checked());
+    EXPECT_TRUE(form->musicItem->Checked());
     EXPECT_TRUE(Boxes().boxes.empty());
 
-    form->Sound->Click();
+    form->musicItem->Click();
     EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
     EXPECT_FALSE(form->Game().MusicOn());
-    EXPECT_FALSE(form->Sound->Checked());
+    EXPECT_FALSE(form->musicItem->Checked());
 }
 
-TEST_F(BlocksWindow, ClosingStopsTheMusicAndAsksToBeFreed) {
+TEST_F(BlocksWindowTest, EveryWayOfClosingStopsTheMusicAndShowsTheLauncher) {
     struct Case {
         const char* what;
-        std::function<void(TForm2&)> close;
+        std::function<void(BlocksWindow&)> close;
     };
     const Case cases[] = {
-        {"退出", [](TForm2& f) { f.N11->Click(); }},
-        {"退出程序", [](TForm2& f) { f.N14->Click(); }},
-        {"Ctrl+Q", [](TForm2& f) { QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier); }},
-        {"close box", [](TForm2& f) { f.close(); }},
+        {"退出", [](BlocksWindow& f) { f.exitItem->Click(); }},
+        {"退出程序", [](BlocksWindow& f) { f.exitProgramItem->Click(); }},
+        {"Ctrl+Q", [](BlocksWindow& f) { QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier); }},
+        {"close box", [](BlocksWindow& f) { f.close(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(ClockForType(1));
-        form->Sound->Click();
-        form->StartClick();
+        form->musicItem->Click();
+        form->Start();
         c.close(*form);
         EXPECT_FALSE(form->isVisible());
-        EXPECT_TRUE(form->FreeRequested());
         EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
+        EXPECT_EQ(launcherShown, std::vector<bool>{true});
     }
 }
 
@@ -860,13 +931,13 @@ TEST_F(BlocksWindow, ClosingStopsTheMusicAndAsksToBeFreed) {
 
 class BlocksFromLauncher : public WithLauncher {
   protected:
-    static bool GameExists() { return Exists<TForm2>(); }
+    static bool GameExists() { return Exists<BlocksWindow>(); }
 };
 
 TEST_F(BlocksFromLauncher, ButtonOpensTheGameAndItsCloseShowsTheLauncher) {
     bool opened = false, launcherHidden = false, launcherShownByClose = false;
     WhenModalShown([&](QWidget* modal) {
-        auto* game = qobject_cast<TForm2*>(modal);
+        auto* game = qobject_cast<BlocksWindow*>(modal);
         ASSERT_TRUE(game);
         opened = true;
         launcherHidden = !launcher->isVisible();
@@ -892,25 +963,25 @@ TEST_F(BlocksFromLauncher, ButtonOpensTheGameAndItsCloseShowsTheLauncher) {
 TEST_F(BlocksFromLauncher, AboutFromTheGameKeepsTheLauncherHidden) {
     std::vector<bool> aboutSeen, timerDuringAbout, launcherHiddenAfter;
     WhenModalShown([&](QWidget* modal) {
-        auto* game = qobject_cast<TForm2*>(modal);
+        auto* game = qobject_cast<BlocksWindow*>(modal);
         ASSERT_TRUE(game);
-        game->StartClick();
+        game->Start();
         const std::function<void()> openers[] = {
-            [game] { game->N9->Click(); },
-            [game] { QTest::mousePress(game->Label1, Qt::LeftButton); },
+            [game] { game->aboutItem->Click(); },
+            [game] { QTest::mousePress(game->studioLabel, Qt::LeftButton); },
         };
         for (const auto& open : openers) {
             WhenModalShown([&, game](QWidget* about) {
                 aboutSeen.push_back(about != game &&
                                     about->windowTitle() == QStringLiteral("关于Zirel"));
-                timerDuringAbout.push_back(game->Timer1->Enabled());
+                timerDuringAbout.push_back(game->stepTimer->Enabled());
                 about->close();
             });
             open();
             ProcessEvents();
             launcherHiddenAfter.push_back(!launcher->isVisible());
         }
-        QTest::mouseRelease(game->Label1, Qt::LeftButton);
+        QTest::mouseRelease(game->studioLabel, Qt::LeftButton);
         EXPECT_TRUE(game->isVisible());
         game->close();
     });

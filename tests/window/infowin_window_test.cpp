@@ -1,6 +1,7 @@
+#include "LayoutChecks.h"
 #include "WindowTest.h"
 
-#include "infowin/InfoWin.h"
+#include "infowin/InfoWindow.h"
 #include "platform/Application.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <QStringEncoder>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -38,7 +40,7 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-class InfoWindow : public ::testing::Test {
+class InfoWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Boxes().Clear();
@@ -53,44 +55,26 @@ class InfoWindow : public ::testing::Test {
     }
     void Settings(const QString& text) { WriteAll(settings, Gbk(text)); }
     void Open(const QStringList& parameters) {
-        window = std::make_unique<TOrvaneCG>(parameters, settings, userFolder.path());
+        window = std::make_unique<InfoWindow>(parameters, settings, userFolder.path());
         window->show();
         ProcessEvents();
     }
-    QStringList MemoLines() const { return window->MemSoft->toPlainText().split('\n'); }
+    QStringList MemoLines() const { return window->featuresMemo->toPlainText().split('\n'); }
 
     QTemporaryDir folder;
     QTemporaryDir userFolder;
     QString settings;
-    std::unique_ptr<TOrvaneCG> window;
+    std::unique_ptr<InfoWindow> window;
 };
 
-TEST_F(InfoWindow, LayoutMatchesTheFormTable) {
+TEST_F(InfoWindowTest, FramelessOnTopInTheMiddleOfTheScreenWithAGreenMargin) {
     Open({});
     EXPECT_EQ(window->size(), QSize(592, 416)) << "562 x 386 inside a 15-pixel margin";
     EXPECT_EQ(window->pos(), QPoint((1024 - 592) / 2, (768 - 416) / 2));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(window->Panel11->geometry(), QRect(15, 15, 20, 386));
-    EXPECT_EQ(window->Panel12->geometry(), QRect(565, 15, 12, 386));
-    EXPECT_EQ(window->Panel9->geometry(), QRect(35, 15, 530, 386));
-    EXPECT_EQ(window->Panel7->geometry(), QRect(0, 0, 530, 76));
-    EXPECT_EQ(window->Panel10->geometry(), QRect(0, 76, 530, 273));
-    EXPECT_EQ(window->Panel8->geometry(), QRect(0, 349, 530, 37));
-    EXPECT_EQ(window->PageMain->size(), QSize(522, 265));
-    EXPECT_EQ(window->Image3->geometry(), QRect(1, 79, 17, 227));
-    EXPECT_EQ(window->Image5->geometry(), QRect(245, 9, 285, 57));
-    EXPECT_EQ(window->Image1->geometry(), QRect(360, 8, 170, 20));
-    EXPECT_EQ(window->Label2->geometry(), QRect(0, 0, 245, 76));
-    EXPECT_EQ(window->Panel2->pos(), QPoint(24, 4));
-    EXPECT_EQ(window->SpeedButton1->size(), QSize(77, 25));
-    EXPECT_EQ(window->SpeedButton1->text(), QStringLiteral("关闭"));
-    EXPECT_EQ(window->CheckBox1->geometry(), QRect(154, 11, 151, 17));
-    EXPECT_EQ(window->CheckBox1->text(), QStringLiteral("下次运行时不要显示。"));
-    for (platform::Image* picture :
-         {window->Image1, window->Image2, window->Image3, window->Image4, window->Image5})
-        EXPECT_TRUE(picture->HasPicture());
-    EXPECT_EQ(window->Image2->size(), QSize(62, 96));
+    EXPECT_EQ(window->closeButton->text(), QStringLiteral("关闭"));
+    EXPECT_EQ(window->dontShowAgainBox->text(), QStringLiteral("下次运行时不要显示。"));
 
     const QImage shot = window->grab().toImage();
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 128, 0)) << "green margin";
@@ -99,38 +83,70 @@ TEST_F(InfoWindow, LayoutMatchesTheFormTable) {
     SaveShot(window.get(), "infowin");
 }
 
-TEST_F(InfoWindow, PagesInIndexOrderWithTheirCaptions) {
+// With the settings file as shipped: on every page each control lies inside its parent and
+// clear of the others, every picture is there and every text shows whole.
+TEST_F(InfoWindowTest, EveryPageIsTidyAndEveryTextFits) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MELVO_TEST_BIN_DIR "/Orvane&Zizor.dll"), settings));
+    Open({"1"});
+    ASSERT_GT(window->honourRoll->topLevelItemCount(), 0) << "the shipped file was read";
+    for (int page = 0; page < window->pages->PageCount(); ++page) {
+        SCOPED_TRACE(window->pages->PageCaption(page).toStdString());
+        window->pages->SetActivePageIndex(page);
+        ExpectTidyLayout(window.get(), window.get());
+    }
+    for (const QLabel* label : window->findChildren<const QLabel*>())
+        ExpectTextFits(label);
+    {
+        QCheckBox* box = window->dontShowAgainBox;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), text.width())
+            << "the check box's text";
+    }
+    for (const platform::Image* picture :
+         {window->stripPicture, window->bannerPicture, window->mottoPicture,
+          window->portraitPicture, window->publicServicePicture}) {
+        SCOPED_TRACE(Describe(picture));
+        EXPECT_TRUE(picture->HasPicture());
+    }
+}
+
+TEST_F(InfoWindowTest, PagesInIndexOrderWithTheirCaptions) {
     Open({});
     const char* captions[] = {"软件特色",   "联系方式", "荣誉榜",  "Orvane简介",
                               "Orvane软件", "公益广告", "战略合作"};
-    ASSERT_EQ(window->PageMain->PageCount(), 7);
+    ASSERT_EQ(window->pages->PageCount(), 7);
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(window->PageMain->PageCaption(i), QString::fromUtf8(captions[i]));
-    const QWidget* sheets[] = {window->TabSheet1, window->TabSheet2, window->TabSheet6,
-                               window->TabSheet3, window->TabSheet4, window->TabSheet5,
-                               window->TabSheet7};
+        EXPECT_EQ(window->pages->PageCaption(i), QString::fromUtf8(captions[i]));
+    const QWidget* sheets[] = {window->featuresPage,   window->contactPage,
+                               window->honourPage,     window->profilePage,
+                               window->softwarePage,   window->publicServicePage,
+                               window->cooperationPage};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(window->PageMain->Page(i), sheets[i]);
-    EXPECT_EQ(window->PageMain->ActivePageIndex(), 0);
-    EXPECT_LT(window->PageMain->Tab(6)->geometry().bottom(), 30) << "one row of tabs";
-    EXPECT_GE(window->PageMain->PageArea().height(), 227) << "room for the signature line";
+        EXPECT_EQ(window->pages->Page(i), sheets[i]);
+    EXPECT_EQ(window->pages->ActivePageIndex(), 0);
+    EXPECT_LT(window->pages->Tab(6)->geometry().bottom(), 30) << "one row of tabs";
+    EXPECT_GE(window->pages->PageArea().height(), 227) << "room for the signature line";
 
-    QTest::mouseClick(window->PageMain->Tab(5), Qt::LeftButton);
-    EXPECT_EQ(window->PageMain->ActivePageIndex(), 5);
-    EXPECT_TRUE(window->Label14->isVisible());
+    QTest::mouseClick(window->pages->Tab(5), Qt::LeftButton);
+    EXPECT_EQ(window->pages->ActivePageIndex(), 5);
+    EXPECT_TRUE(window->appealSignature->isVisible());
 
-    for (QPlainTextEdit* memo : {window->MemSoft, window->Memo1, window->Memo2, window->Memo3}) {
+    for (QPlainTextEdit* memo : {window->featuresMemo, window->softwareMemo, window->profileMemo,
+                                 window->cooperationMemo}) {
         EXPECT_TRUE(memo->isReadOnly());
         EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(memo->frameShape(), QFrame::NoFrame);
     }
-    EXPECT_TRUE(window->Memo1->toPlainText().startsWith(QLatin1Char('^')));
+    EXPECT_TRUE(window->softwareMemo->toPlainText().startsWith(QLatin1Char('^')));
 }
 
-TEST_F(InfoWindow, HonourRollIsAReportWithThreeColumns) {
+TEST_F(InfoWindowTest, HonourRollIsAReportWithThreeColumns) {
     Settings(QStringLiteral("[ry]\r\nc=2\r\n1=张三\r\n"));
     Open({});
-    QTreeWidget* list = window->ListView1;
+    QTreeWidget* list = window->honourRoll;
     ASSERT_EQ(list->columnCount(), 3);
     EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("姓名："));
     EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("工作地址："));
@@ -155,7 +171,7 @@ struct CreationCase {
     int page;
 };
 
-TEST_F(InfoWindow, CreationFollowsModeAndSettings) {
+TEST_F(InfoWindowTest, CreationFollowsModeAndSettings) {
     const CreationCase cases[] = {
         {"mode 1, stored choice absent", "[SET]\r\nTit=t\r\n", {"1"}, true, false, 0},
         {"mode 1, stored choice 0", "[SET]\r\nShowGG=0\r\n", {"1"}, true, false, 0},
@@ -172,96 +188,96 @@ TEST_F(InfoWindow, CreationFollowsModeAndSettings) {
         if (*c.file)
             Settings(QString::fromUtf8(c.file));
         Open(c.parameters);
-        EXPECT_EQ(window->CheckBox1->isVisible(), c.boxVisible);
-        EXPECT_EQ(window->CheckBox1->isChecked(), c.boxTicked);
-        EXPECT_EQ(window->PageMain->ActivePageIndex(), c.page);
+        EXPECT_EQ(window->dontShowAgainBox->isVisible(), c.boxVisible);
+        EXPECT_EQ(window->dontShowAgainBox->isChecked(), c.boxTicked);
+        EXPECT_EQ(window->pages->ActivePageIndex(), c.page);
         EXPECT_TRUE(Boxes().boxes.empty());
     }
 }
 
-TEST_F(InfoWindow, TextsComeFromTheSettingsFileAsPlainText) {
+TEST_F(InfoWindowTest, TextsComeFromTheSettingsFileAsPlainText) {
     Settings(
         QStringLiteral("; 注释\r\n[SET]\r\nTit=标题<b>x</b>\r\nTit2=第二行\r\nTit3=<i>三</i>\r\n"
                        "Tab1=特色\r\n[Txt1]\r\ncon=3\r\n0=a\r\n1=k\r\n2=\r\n"));
     Open({});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("标题<b>x</b>"));
     EXPECT_EQ(platform::Application::Instance()->Title(), QStringLiteral("标题<b>x</b>"));
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("\n第二行\n<i>三</i>"))
+    EXPECT_EQ(window->bannerLabel->text(), QStringLiteral("\n第二行\n<i>三</i>"))
         << "a missing Tit1 leaves a leading line break";
-    EXPECT_EQ(window->Label2->textFormat(), Qt::PlainText);
-    EXPECT_EQ(window->PageMain->PageCaption(0), QStringLiteral("特色"));
-    EXPECT_EQ(window->PageMain->PageCaption(1), QStringLiteral("联系方式"));
+    EXPECT_EQ(window->bannerLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window->pages->PageCaption(0), QStringLiteral("特色"));
+    EXPECT_EQ(window->pages->PageCaption(1), QStringLiteral("联系方式"));
     EXPECT_EQ(MemoLines(), (QStringList{"a", ""})) << "con 3 with a, k and an empty value";
-    EXPECT_EQ(window->Label3->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window->webLink->textFormat(), Qt::PlainText);
 }
 
-TEST_F(InfoWindow, UtfEightFileReadsToo) {
+TEST_F(InfoWindowTest, UtfEightFileReadsToo) {
     WriteAll(settings, QByteArray("\xEF\xBB\xBF[SET]\nTit1=") + QStringLiteral("你好").toUtf8() +
                            "\n[ry]\nc=1\n1a=" + QStringLiteral("北京").toUtf8() + "\n");
     Open({});
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("你好"));
-    EXPECT_EQ(window->ListView1->topLevelItem(0)->text(1), QStringLiteral("北京"));
+    EXPECT_EQ(window->bannerLabel->text(), QStringLiteral("你好"));
+    EXPECT_EQ(window->honourRoll->topLevelItem(0)->text(1), QStringLiteral("北京"));
 }
 
-TEST_F(InfoWindow, CodePage936TextThatIsValidUtf8ReadsAsCodePage936) {
+TEST_F(InfoWindowTest, CodePage936TextThatIsValidUtf8ReadsAsCodePage936) {
     // "小写" and "系统" in code page 936 are also valid UTF-8: "Сд" and "ϵͳ".
     WriteAll(settings, QByteArray("[SET]\r\nTit1=\xD0\xA1\xD0\xB4\r\nTab1=\xCF\xB5\xCD\xB3\r\n"));
     Open({});
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("小写"));
-    EXPECT_EQ(window->PageMain->PageCaption(0), QStringLiteral("系统"));
+    EXPECT_EQ(window->bannerLabel->text(), QStringLiteral("小写"));
+    EXPECT_EQ(window->pages->PageCaption(0), QStringLiteral("系统"));
 }
 
-TEST_F(InfoWindow, EmptyTitleGivesEmptyCaptionAndApplicationTitle) {
+TEST_F(InfoWindowTest, EmptyTitleGivesEmptyCaptionAndApplicationTitle) {
     Settings(QStringLiteral("[SET]\r\nTit=\r\n"));
     Open({});
     EXPECT_EQ(window->windowTitle(), QString());
     EXPECT_EQ(platform::Application::Instance()->Title(), QString());
 }
 
-TEST_F(InfoWindow, MissingFileGivesTheDefaults) {
+TEST_F(InfoWindowTest, MissingFileGivesTheDefaults) {
     Open({"1"});
     EXPECT_EQ(window->windowTitle(), infowin::DefaultTitle());
-    EXPECT_EQ(window->Label2->text(), QString());
-    EXPECT_EQ(window->MemSoft->toPlainText(), QString());
-    EXPECT_EQ(window->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(window->bannerLabel->text(), QString());
+    EXPECT_EQ(window->featuresMemo->toPlainText(), QString());
+    EXPECT_EQ(window->honourRoll->topLevelItemCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(settings)) << "reading creates nothing";
 }
 
-TEST_F(InfoWindow, NonNumericPageShowsTheErrorAndSkipsTheRest) {
+TEST_F(InfoWindowTest, NonNumericPageShowsTheErrorAndSkipsTheRest) {
     Settings(QStringLiteral("[SET]\r\nTit1=横幅\r\n[ry]\r\nc=1\r\n"));
     Open({"2", "abc"});
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("'abc' is not a valid integer value"));
     EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->CheckBox1->isVisible()) << "the steps before the page still ran";
-    EXPECT_EQ(window->Label2->text(), QString());
-    EXPECT_EQ(window->ListView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(window->dontShowAgainBox->isVisible()) << "the steps before the page still ran";
+    EXPECT_EQ(window->bannerLabel->text(), QString());
+    EXPECT_EQ(window->honourRoll->topLevelItemCount(), 0);
 }
 
-TEST_F(InfoWindow, CheckBoxStoresTheChoiceKeepingEveryOtherByte) {
+TEST_F(InfoWindowTest, CheckBoxStoresTheChoiceKeepingEveryOtherByte) {
     const QByteArray before =
         Gbk(QStringLiteral("; 中文注释\r\n[SET]\r\nTit=标题\r\n\r\n[ry]\nc=0\n"));
     WriteAll(settings, before);
     Open({"1"});
-    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
-    EXPECT_TRUE(window->CheckBox1->isChecked());
+    QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
+    EXPECT_TRUE(window->dontShowAgainBox->isChecked());
     EXPECT_EQ(
         ReadAll(settings),
         Gbk(QStringLiteral("; 中文注释\r\n[SET]\r\nTit=标题\r\nShowGG=1\r\n\r\n[ry]\nc=0\n")));
-    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     EXPECT_EQ(ReadAll(settings), before);
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-TEST_F(InfoWindow, ModeTwoStoresAnyTrueValueAsOne) {
+TEST_F(InfoWindowTest, ModeTwoStoresAnyTrueValueAsOne) {
     Settings(QStringLiteral("[SET]\r\nShowGG=7\r\n"));
     Open({"2"});
-    EXPECT_TRUE(window->CheckBox1->isChecked());
+    EXPECT_TRUE(window->dontShowAgainBox->isChecked());
     EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nShowGG=1\r\n"));
 }
 
-TEST_F(InfoWindow, TickThenUntickGivesTheFileBackByteForByte) {
+TEST_F(InfoWindowTest, TickThenUntickGivesTheFileBackByteForByte) {
     const struct {
         const char* name;
         QByteArray file; // empty: no settings file
@@ -282,25 +298,25 @@ TEST_F(InfoWindow, TickThenUntickGivesTheFileBackByteForByte) {
         if (!c.file.isNull())
             WriteAll(settings, c.file);
         Open({"1"});
-        QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
         ASSERT_TRUE(ReadAll(settings).contains("ShowGG=1"));
-        QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
         EXPECT_EQ(ReadAll(settings), c.file);
         EXPECT_EQ(QFileInfo::exists(settings), !c.file.isNull());
     }
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-TEST_F(InfoWindow, UntickAfterAnEditOfTheFileDeletesOnlyTheKey) {
+TEST_F(InfoWindowTest, UntickAfterAnEditOfTheFileDeletesOnlyTheKey) {
     Settings(QStringLiteral("[SET]\r\nTit=t\r\n"));
     Open({"1"});
-    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     WriteAll(settings, ReadAll(settings) + "Tit1=new\r\n");
-    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\nTit1=new\r\n"));
 }
 
-TEST_F(InfoWindow, ReadOnlyProgramFolderWritesAUserCopy) {
+TEST_F(InfoWindowTest, ReadOnlyProgramFolderWritesAUserCopy) {
     Settings(QStringLiteral("[SET]\r\nTit=t\r\n"));
     // The permission bits are what counts here, also for root, whom the file system lets
     // write anywhere.
@@ -308,7 +324,7 @@ TEST_F(InfoWindow, ReadOnlyProgramFolderWritesAUserCopy) {
     platform::SetProfileWritableTest(
         [&](const QString& path) { return QFileInfo(path).absolutePath() != programFolder; });
     Open({"1"});
-    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     EXPECT_TRUE(Boxes().boxes.empty());
     EXPECT_EQ(ReadAll(userFolder.filePath("Orvane&Zizor.dll")),
               QByteArray("[SET]\r\nTit=t\r\nShowGG=1\r\n"));
@@ -316,75 +332,76 @@ TEST_F(InfoWindow, ReadOnlyProgramFolderWritesAUserCopy) {
     EXPECT_EQ(QDir(programFolder).entryList(QDir::Files), QStringList{"Orvane&Zizor.dll"})
         << "nothing written beside the program";
     Open({"2"});
-    EXPECT_TRUE(window->CheckBox1->isChecked()) << "reads prefer the user's copy";
-    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(window->dontShowAgainBox->isChecked()) << "reads prefer the user's copy";
+    QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     EXPECT_EQ(ReadAll(userFolder.filePath("Orvane&Zizor.dll")), QByteArray("[SET]\r\nTit=t\r\n"));
     EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\n"));
 }
 
-TEST_F(InfoWindow, UnwritableSettingsReportTheFailure) {
+TEST_F(InfoWindowTest, UnwritableSettingsReportTheFailure) {
     // A folder in the file's place: neither the file nor its user copy can be written.
     QDir().mkpath(userFolder.filePath("Orvane&Zizor.dll"));
     QDir().mkpath(settings);
     Open({"1"});
-    QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_TRUE(Boxes().boxes[0].text.startsWith(QStringLiteral("Unable to write to ")));
-    EXPECT_TRUE(window->CheckBox1->isChecked()) << "the box stays ticked";
+    EXPECT_TRUE(window->dontShowAgainBox->isChecked()) << "the box stays ticked";
 }
 
-TEST_F(InfoWindow, ContactNumbersAndAddressesShowWhole) {
+TEST_F(InfoWindowTest, ContactNumbersAndAddressesShowWhole) {
     Open({});
-    window->PageMain->SetActivePageIndex(1);
+    window->pages->SetActivePageIndex(1);
     ProcessEvents();
-    for (platform::Edit* edit : {window->Edit1, window->Edit2, window->Edit3, window->Edit4}) {
+    for (platform::Edit* edit : {window->chatNumbers[0], window->chatNumbers[1],
+                                 window->mailAddresses[0], window->mailAddresses[1]}) {
         SCOPED_TRACE(edit->text().toStdString());
         EXPECT_FALSE(edit->text().isEmpty());
         // A line edit keeps 2 pixels free at each side of its text.
         EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 4, edit->width());
     }
-    EXPECT_TRUE(window->Edit3->text().contains(QLatin1Char('@')));
-    EXPECT_TRUE(window->Edit4->text().contains(QLatin1Char('@')));
+    EXPECT_TRUE(window->mailAddresses[0]->text().contains(QLatin1Char('@')));
+    EXPECT_TRUE(window->mailAddresses[1]->text().contains(QLatin1Char('@')));
     SaveShot(window.get(), "infowin-contact");
 }
 
-TEST_F(InfoWindow, LinkLabelHighlightsAndOpensTheWebAddress) {
+TEST_F(InfoWindowTest, LinkLabelHighlightsAndOpensTheWebAddress) {
     Open({});
     QStringList opened;
     platform::SetWebAddressRecorder([&](const QString& address) { opened.append(address); });
-    window->PageMain->SetActivePageIndex(1);
-    EXPECT_TRUE(window->Label3->text().startsWith(QStringLiteral("网址：")));
-    window->Label3MouseEnter();
-    EXPECT_TRUE(window->Label3->font().bold());
-    EXPECT_TRUE(window->Label3->font().italic());
-    EXPECT_TRUE(window->Label3->font().underline());
-    window->Label3MouseLeave();
-    EXPECT_FALSE(window->Label3->font().bold() || window->Label3->font().italic() ||
-                 window->Label3->font().underline());
-    QTest::mouseClick(window->Label3, Qt::LeftButton);
+    window->pages->SetActivePageIndex(1);
+    EXPECT_TRUE(window->webLink->text().startsWith(QStringLiteral("网址：")));
+    window->LightUpWebLink();
+    EXPECT_TRUE(window->webLink->font().bold());
+    EXPECT_TRUE(window->webLink->font().italic());
+    EXPECT_TRUE(window->webLink->font().underline());
+    window->DimWebLink();
+    EXPECT_FALSE(window->webLink->font().bold() || window->webLink->font().italic() ||
+                 window->webLink->font().underline());
+    QTest::mouseClick(window->webLink, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{infowin::StudioWebAddress()});
     EXPECT_FALSE(platform::OpenWebAddress(QStringLiteral("file:///etc/passwd")));
     EXPECT_FALSE(platform::OpenWebAddress(QStringLiteral("javascript:alert(1)")));
     EXPECT_EQ(opened.size(), 1);
 }
 
-TEST_F(InfoWindow, CloseButtonAndDoubleClickClose) {
+TEST_F(InfoWindowTest, CloseButtonAndDoubleClickClose) {
     Open({});
-    QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(window->closeButton, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     window->show();
-    QTest::mouseDClick(window->Label2, Qt::LeftButton);
+    QTest::mouseDClick(window->bannerLabel, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(InfoWindow, HostileSettingsFileDoesNotHurt) {
+TEST_F(InfoWindowTest, HostileSettingsFileDoesNotHurt) {
     QByteArray hostile(
         "[SET]\r\nTit1=\x81\xFF\x80\r\n[Txt1]\r\ncon=2147483647\r\n[ry]\r\nc=$7FFFFFFF\r\n");
     hostile += QByteArray(10 * 1024 * 1024, '\xB0');
     WriteAll(settings, hostile);
     Open({"2", "1"});
-    EXPECT_LE(window->ListView1->topLevelItemCount(), 10000);
-    EXPECT_FALSE(window->Label2->text().isEmpty());
+    EXPECT_LE(window->honourRoll->topLevelItemCount(), 10000);
+    EXPECT_FALSE(window->bannerLabel->text().isEmpty());
 }
 
 // The real program: the exit codes of the starts that end at once.

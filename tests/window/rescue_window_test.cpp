@@ -3,7 +3,7 @@
 
 #include "platform/Media.h"
 #include "platform/Screen.h"
-#include "rescue/Unit5.h"
+#include "rescue/RescueWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +37,7 @@ QString AssetBesideTests(const char* name) {
            QString::fromUtf8(name);
 }
 
-QRect ToRect(const rescue::Box& box) {
+QRect ToRect(const core::Rect& box) {
     return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
 }
 
@@ -51,7 +51,7 @@ QImage SpriteOver(const QImage& back, QPoint at, const QPixmap& sprite) {
 
 // Each test opens the window itself (the story box is answered at once), once it has set
 // up the answers it wants.
-class RescueWindow : public ShownForm<TForm5> {
+class RescueWindowTest : public ShownForm<RescueWindow> {
   protected:
     void SetUp() override {
         Boxes().Clear();
@@ -66,12 +66,12 @@ class RescueWindow : public ShownForm<TForm5> {
         platform::SetMediaRecorder(nullptr);
         EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
     }
-    void BeforeShow(TForm5& window) override {
-        askedInterval = window.Timer1->Interval();
-        timerAfterOpening = window.Timer1->Enabled();
+    void BeforeShow(RescueWindow& window) override {
+        askedInterval = window.stepTimer->Interval();
+        timerAfterOpening = window.stepTimer->Enabled();
         countAfterOpening = platform::Screen::CursorDisplayCount();
         // The test runs the ticks itself.
-        window.Timer1->SetInterval(3'600'000);
+        window.stepTimer->SetInterval(3'600'000);
     }
 
     void MoveMouse(int x, int y = 400) { QTest::mouseMove(form.get(), QPoint(x, y)); }
@@ -80,12 +80,12 @@ class RescueWindow : public ShownForm<TForm5> {
     bool TickUntilQuestion(int limit = 400) {
         const size_t boxes = Boxes().boxes.size();
         for (int i = 0; i < limit && Boxes().boxes.size() == boxes; ++i)
-            form->Timer1Timer();
+            form->Step();
         return Boxes().boxes.size() > boxes;
     }
 
     QImage Shown() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    const QImage& Back() const { return form->BackCanvas->Image(); }
+    const QImage& Back() const { return form->backSurface->Image(); }
 
     std::vector<platform::MediaRecord> sounds;
     int countBefore = 0;
@@ -94,7 +94,7 @@ class RescueWindow : public ShownForm<TForm5> {
     bool timerAfterOpening = false;
 };
 
-TEST_F(RescueWindow, StoryBoxComesFirstThenTheAttemptStartsWithPointerHiddenAndSound) {
+TEST_F(RescueWindowTest, StoryBoxComesFirstThenTheAttemptStartsWithPointerHiddenAndSound) {
     Boxes().onBox = [this](const platform::MessageBoxRecord&) {
         EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore)
             << "the pointer shows while the story is read";
@@ -145,7 +145,7 @@ TEST_F(RescueWindow, StoryBoxComesFirstThenTheAttemptStartsWithPointerHiddenAndS
               QFileInfo(AssetBesideTests("WAV1.wav")).canonicalFilePath());
 }
 
-TEST_F(RescueWindow, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) {
+TEST_F(RescueWindowTest, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) {
     Open();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("救神族"));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -159,9 +159,9 @@ TEST_F(RescueWindow, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) {
     EXPECT_EQ(ToRect(game.ClientBox), QRect(0, 0, W, H));
     EXPECT_EQ(game.NeedleX, W / 2);
     EXPECT_EQ(game.NeedleY, H - 50);
-    ASSERT_TRUE(form->BackCanvas && form->SceneCanvas);
+    ASSERT_TRUE(form->backSurface && form->sceneSurface);
     EXPECT_EQ(Back().size(), QSize(W, H));
-    EXPECT_EQ(form->SceneCanvas->Image().size(), QSize(W, H));
+    EXPECT_EQ(form->sceneSurface->Image().size(), QSize(W, H));
 
     // The background picture stretched over the whole client area.
     const QImage picture = QImage(AssetBesideTests("bj11.jpg"))
@@ -191,37 +191,37 @@ TEST_F(RescueWindow, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) {
 // The window manager may activate the window again at the same size (a maximise from the
 // activation does that): the scene is drawn anew, arbiter back in the corner and needle in
 // the middle, on the two surfaces the first activation made.
-TEST_F(RescueWindow, AnotherActivationAtTheSameSizeRedrawsTheSceneOnTheSameSurfaces) {
+TEST_F(RescueWindowTest, AnotherActivationAtTheSameSizeRedrawsTheSceneOnTheSameSurfaces) {
     Open();
     ProcessEvents();
     const QImage first = Shown();
-    const platform::Bitmap* back = form->BackCanvas.get();
-    const platform::Bitmap* scene = form->SceneCanvas.get();
+    const platform::Bitmap* back = form->backSurface.get();
+    const platform::Bitmap* scene = form->sceneSurface.get();
     const uchar* backPixels = Back().constBits();
-    const uchar* scenePixels = form->SceneCanvas->Image().constBits();
+    const uchar* scenePixels = form->sceneSurface->Image().constBits();
 
     MoveMouse(300);
     for (int i = 0; i < 20; ++i)
-        form->Timer1Timer();
+        form->Step();
     ProcessEvents();
     ASSERT_NE(Shown(), first) << "the sprites have moved";
 
-    form->FormActivate();
+    form->SetUpScene();
     ProcessEvents();
-    EXPECT_EQ(form->BackCanvas.get(), back);
-    EXPECT_EQ(form->SceneCanvas.get(), scene);
+    EXPECT_EQ(form->backSurface.get(), back);
+    EXPECT_EQ(form->sceneSurface.get(), scene);
     EXPECT_EQ(Back().constBits(), backPixels);
-    EXPECT_EQ(form->SceneCanvas->Image().constBits(), scenePixels);
+    EXPECT_EQ(form->sceneSurface->Image().constBits(), scenePixels);
     EXPECT_EQ(form->LastPaintRegion(), QRegion(0, 0, W, H));
     EXPECT_EQ(Shown(), first);
 }
 
-TEST_F(RescueWindow, ATickRepaintsOnlyTheArbiterAndNeedleBoxes) {
+TEST_F(RescueWindowTest, ATickRepaintsOnlyTheArbiterAndNeedleBoxes) {
     Open();
     const QRegion client(0, 0, W, H);
     // The first tick clears the needle's generous start box: 105 either side of W / 2,
     // widened to the needle's new place half off the left edge.
-    form->Timer1Timer();
+    form->Step();
     ProcessEvents();
     EXPECT_EQ(form->LastPaintRegion(),
               (QRegion(0, 0, Sprite, Sprite) + QRegion(0, H - 50, W / 2 + 105, 50)) & client);
@@ -230,8 +230,8 @@ TEST_F(RescueWindow, ATickRepaintsOnlyTheArbiterAndNeedleBoxes) {
     for (const int mouseX : {300, 320, 310, 310, 700}) {
         SCOPED_TRACE(mouseX);
         MoveMouse(mouseX);
-        const rescue::Box oldNeedle = form->Game().NeedleBox;
-        form->Timer1Timer();
+        const core::Rect oldNeedle = form->Game().NeedleBox;
+        form->Step();
         const rescue::RescueGame& game = form->Game();
         ProcessEvents();
         const QRect arbiter = ToRect(game.OldArbiterBox);
@@ -247,7 +247,7 @@ TEST_F(RescueWindow, ATickRepaintsOnlyTheArbiterAndNeedleBoxes) {
     EXPECT_EQ(form->LastPaintRegion(), client);
 }
 
-TEST_F(RescueWindow, SpritesMoveThroughTheSceneAndTheNeedleFollowsTheMouse) {
+TEST_F(RescueWindowTest, SpritesMoveThroughTheSceneAndTheNeedleFollowsTheMouse) {
     Open();
     const QPixmap arbiter(AssetBesideTests("ee.ico")), needle(AssetBesideTests("pp.ico"));
     struct Move {
@@ -261,7 +261,7 @@ TEST_F(RescueWindow, SpritesMoveThroughTheSceneAndTheNeedleFollowsTheMouse) {
         SCOPED_TRACE(move.mouseX);
         MoveMouse(move.mouseX);
         for (int i = 0; i < 3; ++i, ++ticks)
-            form->Timer1Timer();
+            form->Step();
         const int arbiterAt = 5 * ticks; // down and right from the corner
         EXPECT_EQ(form->Game().ArbiterX, arbiterAt);
         EXPECT_EQ(form->Game().NeedleX, move.needleX);
@@ -285,14 +285,14 @@ TEST_F(RescueWindow, SpritesMoveThroughTheSceneAndTheNeedleFollowsTheMouse) {
     SaveShot(form.get(), "rescue-playing");
 }
 
-TEST_F(RescueWindow, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner) {
+TEST_F(RescueWindowTest, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner) {
     Open();
     MoveMouse(0); // the needle far from where the arbiter comes down
     Boxes().answer = platform::IDRETRY;
     bool checkedDuringQuestion = false;
     Boxes().onBox = [&](const platform::MessageBoxRecord&) {
         checkedDuringQuestion = true;
-        EXPECT_FALSE(form->Timer1->Enabled());
+        EXPECT_FALSE(form->stepTimer->Enabled());
         EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore) << "pointer shown";
         EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
         EXPECT_TRUE(form->Game().GameLost);
@@ -311,7 +311,7 @@ TEST_F(RescueWindow, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner) {
     EXPECT_EQ(game.ArbiterY, 5);
     EXPECT_EQ(game.StepY, 5);
     EXPECT_TRUE(game.GameLost);
-    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->stepTimer->Enabled());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore - 1) << "hidden again";
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor) << "the window's own cursor stays";
@@ -319,33 +319,32 @@ TEST_F(RescueWindow, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner) {
     // The game goes on: a second fall asks again.
     Boxes().answer = platform::IDCANCEL;
     Boxes().onBox = nullptr;
-    form->Timer1Timer();
+    form->Step();
     EXPECT_EQ(game.ArbiterY, 10);
     ASSERT_TRUE(TickUntilQuestion());
     EXPECT_EQ(Boxes().boxes.size(), 3u);
 }
 
-TEST_F(RescueWindow, CancelReleasesTheSceneAndClosesTheWindow) {
+TEST_F(RescueWindowTest, CancelReleasesTheSceneAndClosesTheWindow) {
     Open();
     MoveMouse(0);
     Boxes().answer = platform::IDCANCEL;
     ASSERT_TRUE(TickUntilQuestion());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->FreeRequested());
-    EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_FALSE(form->BackCanvas);
-    EXPECT_FALSE(form->SceneCanvas);
-    EXPECT_TRUE(form->ArbiterImage.isNull());
-    EXPECT_TRUE(form->NeedleImage.isNull());
-    EXPECT_TRUE(form->BackImage.isNull());
+    EXPECT_FALSE(form->stepTimer->Enabled());
+    EXPECT_FALSE(form->backSurface);
+    EXPECT_FALSE(form->sceneSurface);
+    EXPECT_TRUE(form->arbiterPicture.isNull());
+    EXPECT_TRUE(form->needlePicture.isNull());
+    EXPECT_TRUE(form->backPicture.isNull());
     EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
     EXPECT_TRUE(form->Game().Over());
     // A tick still queued does nothing.
-    form->Timer1Timer();
+    form->Step();
     EXPECT_EQ(Boxes().boxes.size(), 2u);
 }
 
-TEST_F(RescueWindow, ThePointerComesBackHoweverTheWindowEnds) {
+TEST_F(RescueWindowTest, ThePointerComesBackHoweverTheWindowEnds) {
     enum class End { CloseCommand, CloseAfterRetry, DestroyedOpen };
     for (const End end : {End::CloseCommand, End::CloseAfterRetry, End::DestroyedOpen}) {
         SCOPED_TRACE(static_cast<int>(end));
@@ -363,8 +362,7 @@ TEST_F(RescueWindow, ThePointerComesBackHoweverTheWindowEnds) {
         } else {
             form->close(); // what the window manager's close command does
             EXPECT_FALSE(form->isVisible());
-            EXPECT_TRUE(form->FreeRequested());
-            EXPECT_FALSE(form->Timer1->Enabled());
+            EXPECT_FALSE(form->stepTimer->Enabled());
         }
         EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
         form.reset();
@@ -373,14 +371,14 @@ TEST_F(RescueWindow, ThePointerComesBackHoweverTheWindowEnds) {
     }
 }
 
-TEST_F(RescueWindow, ANeedleHitPlaysTheSoundAndSendsTheArbiterUp) {
+TEST_F(RescueWindowTest, ANeedleHitPlaysTheSoundAndSendsTheArbiterUp) {
     Open();
     ASSERT_EQ(sounds.size(), 1u);
     bool hit = false;
     for (int i = 0; i < 300 && !hit; ++i) {
         MoveMouse(form->Game().ArbiterX + Sprite / 2); // keep the needle under the arbiter
         const int stepBefore = form->Game().StepY;
-        form->Timer1Timer();
+        form->Step();
         hit = stepBefore == 5 && form->Game().StepY == -5;
     }
     ASSERT_TRUE(hit);
@@ -394,10 +392,10 @@ TEST_F(RescueWindow, ANeedleHitPlaysTheSoundAndSendsTheArbiterUp) {
 }
 
 // A broken picture in the current folder, which the asset rule prefers.
-class RescueWindowBrokenPicture : public RescueWindow {
+class RescueWindowBrokenPicture : public RescueWindowTest {
   protected:
     void SetUp() override {
-        RescueWindow::SetUp();
+        RescueWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("DAT")));
         QFile broken(folder.filePath(QStringLiteral("DAT/pp.ico")));
@@ -409,7 +407,7 @@ class RescueWindowBrokenPicture : public RescueWindow {
     }
     void TearDown() override {
         QDir::setCurrent(previousFolder);
-        RescueWindow::TearDown();
+        RescueWindowTest::TearDown();
     }
 
     QTemporaryDir folder;
@@ -417,7 +415,7 @@ class RescueWindowBrokenPicture : public RescueWindow {
 };
 
 TEST_F(RescueWindowBrokenPicture, AnUnreadablePictureIsToldAndTheGameEndsWithThePointerShown) {
-    form = std::make_unique<TForm5>(nullptr);
+    form = std::make_unique<RescueWindow>(nullptr);
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Boxes().boxes.size() >= 2; }, 3000));
@@ -428,14 +426,13 @@ TEST_F(RescueWindowBrokenPicture, AnUnreadablePictureIsToldAndTheGameEndsWithThe
     EXPECT_EQ(error.style, 0x10u);
 
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->FreeRequested()) << "back to the launcher";
-    EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_FALSE(form->SceneCanvas);
+    EXPECT_FALSE(form->stepTimer->Enabled());
+    EXPECT_FALSE(form->sceneSurface);
     EXPECT_FALSE(form->Game().Activated());
     EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
     EXPECT_NE(form->cursor().shape(), Qt::BlankCursor);
     // Nothing left to run: a tick or a paint still queued does nothing.
-    form->Timer1Timer();
+    form->Step();
     form->repaint();
     EXPECT_EQ(Boxes().boxes.size(), 2u);
 }
@@ -452,13 +449,12 @@ TEST_F(RescueWindowBrokenPicture, EveryPictureOfTheSceneIsOneItCannotDoWithout) 
         broken.write(QByteArray(600, '\x5a'));
         broken.close();
         Boxes().Clear();
-        form = std::make_unique<TForm5>(nullptr);
+        form = std::make_unique<RescueWindow>(nullptr);
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 3000));
         ASSERT_EQ(Boxes().boxes.size(), 2u);
         EXPECT_EQ(Boxes().boxes[1].text, QStringLiteral("Bitmap image is not valid"));
-        EXPECT_TRUE(form->FreeRequested());
         EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
         form.reset();
         ProcessEvents();

@@ -8,7 +8,7 @@
 // xcb under a window manager): bench_rescue_scene [--runs N]
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
-#include "rescue/Unit5.h"
+#include "rescue/RescueWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,7 +77,9 @@ struct Run {
 // Notes each paint of the whole window from a built scene of the screen's size.
 class SceneWatch : public QObject {
   public:
-    SceneWatch(TForm5* form, Run& run) : form_(form), run_(run) { form->installEventFilter(this); }
+    SceneWatch(RescueWindow* form, Run& run) : form_(form), run_(run) {
+        form->installEventFilter(this);
+    }
     qint64 LastWholeMs() const { return lastWholeMs_; }
     double LastWholeCpuMs() const { return lastWholeCpuMs_; }
 
@@ -90,8 +92,8 @@ class SceneWatch : public QObject {
         const QRegion region = static_cast<QPaintEvent*>(event)->region();
         const QSize screen = form_->screen()->geometry().size();
         const bool whole = (QRegion(QRect(QPoint(0, 0), screen)) - region).isEmpty() &&
-                           form_->Game().Activated() && form_->SceneCanvas &&
-                           form_->SceneCanvas->Image().size() == screen;
+                           form_->Game().Activated() && form_->sceneSurface &&
+                           form_->sceneSurface->Image().size() == screen;
         if (!whole)
             return false;
         // Seen after the paint and the flush to the server that follow it.
@@ -108,7 +110,7 @@ class SceneWatch : public QObject {
     }
 
   private:
-    TForm5* form_;
+    RescueWindow* form_;
     Run& run_;
     qint64 lastWholeMs_ = -1;
     double lastWholeCpuMs_ = 0;
@@ -117,7 +119,7 @@ class SceneWatch : public QObject {
 Run OneRun() {
     Run run;
     storyAnsweredMs = -1;
-    auto form = std::make_unique<TForm5>(nullptr);
+    auto form = std::make_unique<RescueWindow>(nullptr);
     SceneWatch watch(form.get(), run);
     auto* poll = new QTimer(form.get());
     QObject::connect(poll, &QTimer::timeout, [&] {

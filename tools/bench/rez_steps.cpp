@@ -11,7 +11,7 @@
 //                                      step, as the screen shows it, to DIR/NNNN.png: two
 //                                      builds' pictures compare with cmp
 #include "CpuTime.h"
-#include "blocks/Unit2.h"
+#include "blocks/BlocksWindow.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 
@@ -29,7 +29,7 @@ namespace {
 // A clock value whose draws all give the square brick.
 std::uint32_t ClockForSquare() {
     for (std::uint32_t ms = 0;; ++ms) {
-        if (blocks::TBrickBoard([ms] { return ms; }).NextType() == 2)
+        if (blocks::BrickBoard([ms] { return ms; }).NextType() == 2)
             return ms;
     }
 }
@@ -37,20 +37,20 @@ std::uint32_t ClockForSquare() {
 // Sends a new square to the next pair of columns; five squares fill two rows.
 class Player {
   public:
-    explicit Player(TForm2* form) : form_(form) {}
+    explicit Player(BlocksWindow* form) : form_(form) {}
     void AfterStep() {
-        const blocks::TBrickBoard& board = form_->Board();
-        const blocks::TCell first = board.Brick()[0];
+        const blocks::BrickBoard& board = form_->Board();
+        const blocks::GridCell first = board.Brick()[0];
         if (board.Landed() || first.Row != 0 || first.Col != 5)
             return;
         const int target = 2 * (next_++ % (board.Cols() / 2));
         int key = target < 5 ? platform::vk::Left : platform::vk::Right;
         for (int moves = target < 5 ? 5 - target : target - 5; moves > 0; --moves)
-            form_->FormKeyDown(key, {});
+            form_->SteerBrick(key, {});
     }
 
   private:
-    TForm2* form_;
+    BlocksWindow* form_;
     int next_ = 0;
 };
 
@@ -68,10 +68,10 @@ void Wait(int ms) {
 QString shots; // where to save the pictures, if anywhere
 QImage screen; // the client area as the repaints so far left it
 
-void Steps(TForm2* form, Player* player, int steps) {
+void Steps(BlocksWindow* form, Player* player, int steps) {
     static int saved = 0;
     for (int i = 0; i < steps; ++i) {
-        form->Timer1Timer();
+        form->Step();
         player->AfterStep();
         Settle();
         if (shots.isEmpty())
@@ -85,7 +85,7 @@ void Steps(TForm2* form, Player* player, int steps) {
 }
 
 // The measured steps, apart from the warm-up, so that callgrind can collect just these.
-__attribute__((noinline)) void RunSteps(TForm2* form, Player* player, int steps) {
+__attribute__((noinline)) void RunSteps(BlocksWindow* form, Player* player, int steps) {
     Steps(form, player, steps);
 }
 
@@ -109,23 +109,23 @@ int main(int argc, char** argv) {
     }
 
     const std::uint32_t ms = ClockForSquare();
-    TForm2 form(nullptr, platform::Opener{}, [ms] { return ms; });
+    BlocksWindow form(nullptr, platform::Opener{}, [ms] { return ms; });
     form.show();
     Wait(500);
-    form.N81Click(); // level 8: 100 ms steps
+    form.ChooseLevel(7); // level 8: 100 ms steps
     Player player(&form);
-    form.StartClick();
+    form.Start();
     Settle();
     int counted = 0;
-    const auto step = form.Timer1->OnTimer;
-    form.Timer1->OnTimer = [&] {
+    const auto step = form.stepTimer->OnTimer;
+    form.stepTimer->OnTimer = [&] {
         step();
         player.AfterStep();
         ++counted;
     };
 
     if (steps > 0) {
-        form.Timer1->SetEnabled(false);
+        form.stepTimer->SetEnabled(false);
         if (!shots.isEmpty())
             screen = form.Client()->grab().toImage();
         Steps(&form, &player, 200); // warm-up: fonts, glyphs, a few landings
@@ -149,6 +149,6 @@ int main(int argc, char** argv) {
     std::printf("seconds %.1f steps %d score %d cpu %.2f %% of a core (user %.2f, system %.2f)\n",
                 wall, counted - countedBefore, form.Board().Score(), share(user + system),
                 share(user), share(system));
-    form.Timer1->SetEnabled(false);
+    form.stepTimer->SetEnabled(false);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "rescue/Unit5.h"
+#include "rescue/RescueWindow.h"
 
 #include "platform/Handler.h"
 #include "platform/Media.h"
@@ -49,14 +49,14 @@ const QString BackFile = QStringLiteral("DAT\\bj11.jpg");
 // menu has no useful working folder.
 const QString SoundFile = QStringLiteral("DAT\\WAV1.wav");
 
-QRect ToRect(const rescue::Box& box) {
+QRect ToRect(const core::Rect& box) {
     return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
 }
 
 } // namespace
 
-TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
-    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+RescueWindow::RescueWindow(QWidget* owner) : platform::Form(owner) {
+    OnClose = [this](platform::CloseAction& action) { CloseGame(action); };
     setWindowTitle(QStringLiteral("救神族"));
     SetBorderStyle(platform::BorderStyle::None);
     SetClientSize(123, 73);
@@ -70,17 +70,17 @@ TForm5::TForm5(QWidget* owner) : platform::Form(owner) {
     // The pointer is invisible over the window until the first fall.
     setCursor(Qt::BlankCursor);
 
-    Timer1 = new platform::Timer(this, 3);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    OnActivate = [this] { FormActivate(); };
-    OnMouseMove = [this](platform::ShiftState shift, int x, int y) { FormMouseMove(shift, x, y); };
+    stepTimer = new platform::Timer(this, 3);
+    stepTimer->OnTimer = [this] { Step(); };
+    OnActivate = [this] { SetUpScene(); };
+    OnMouseMove = [this](platform::ShiftState shift, int x, int y) { SteerNeedle(shift, x, y); };
 
-    FormShow();
+    TellStory();
 }
 
-TForm5::~TForm5() { HidePointer(false); }
+RescueWindow::~RescueWindow() { HidePointer(false); }
 
-void TForm5::FormShow() {
+void RescueWindow::TellStory() {
     platform::InvokeSilently([this] {
         // While the player reads the story, the surfaces are made on another thread and the
         // window's buffer here.
@@ -92,12 +92,12 @@ void TForm5::FormShow() {
     });
 }
 
-void TForm5::PrepareSurfaces() {
+void RescueWindow::PrepareSurfaces() {
     const QRect client(QPoint(0, 0), size());
     prepared_ = std::async(std::launch::async, [client] {
         Surfaces made;
         try {
-            made.backImage = platform::LoadAssetImage(BackFile);
+            made.backPicture = platform::LoadAssetImage(BackFile);
             MakeSurfaces(made, client);
         } catch (...) {
             made = Surfaces(); // the activation tells what cannot be read
@@ -106,26 +106,26 @@ void TForm5::PrepareSurfaces() {
     });
 }
 
-bool TForm5::TakePreparedSurfaces() {
+bool RescueWindow::TakePreparedSurfaces() {
     if (!prepared_.valid())
         return false;
     Surfaces made = prepared_.get();
     // Only ahead of time: the activation reads the pictures as always and keeps these
     // surfaces when it finds the same background at the same size.
-    if (sceneBuilt_ || BackCanvas || !made.back)
+    if (sceneBuilt_ || backSurface || !made.back)
         return false;
-    BackImage = std::move(made.backImage);
-    BackCanvas = std::move(made.back);
-    SceneCanvas = std::move(made.scene);
+    backPicture = std::move(made.backPicture);
+    backSurface = std::move(made.back);
+    sceneSurface = std::move(made.scene);
     sceneDirty_ = QRegion();
     return true;
 }
 
-void TForm5::FormActivate() {
+void RescueWindow::SetUpScene() {
     if (givenUp_)
         return;
     try {
-        SetUp();
+        LoadAndBuildScene();
     } catch (const std::exception& error) {
         GiveUp(&error);
     } catch (...) {
@@ -133,12 +133,12 @@ void TForm5::FormActivate() {
     }
 }
 
-void TForm5::GiveUp(const std::exception* error) {
+void RescueWindow::GiveUp(const std::exception* error) {
     // No game without its pictures: the player learns which could not be read and is back
     // at the launcher with the pointer, rather than before a black screen with no way out.
     // The box reactivates the window when it goes: that activation builds nothing.
     givenUp_ = true;
-    Timer1->SetEnabled(false);
+    stepTimer->SetEnabled(false);
     Release();
     setCursor(Qt::ArrowCursor);
     HidePointer(false);
@@ -146,29 +146,29 @@ void TForm5::GiveUp(const std::exception* error) {
     close();
 }
 
-void TForm5::SetUp() {
+void RescueWindow::LoadAndBuildScene() {
     const bool prepared = TakePreparedSurfaces();
     // The pictures are read anew on each activation; one that cannot be read ends the game
     // (GiveUp releases everything), so a failed load leaves no scene. The first activation
     // takes the background read for it as the window came up.
     QPixmap arbiter = platform::LoadAssetPicture(ArbiterFile);
     QPixmap needle = platform::LoadAssetPicture(NeedleFile);
-    QImage back = prepared ? BackImage : platform::LoadAssetImage(BackFile);
+    QImage back = prepared ? backPicture : platform::LoadAssetImage(BackFile);
     // The stretched background holds the picture read before: another picture redraws it.
-    if (back != BackImage)
-        BackCanvas.reset();
-    ArbiterImage = std::move(arbiter);
-    NeedleImage = std::move(needle);
-    BackImage = std::move(back);
+    if (back != backPicture)
+        backSurface.reset();
+    arbiterPicture = std::move(arbiter);
+    needlePicture = std::move(needle);
+    backPicture = std::move(back);
 
     MaximizeOverScreen();
-    const QSize arbiterSize = platform::PictureSize(ArbiterImage);
-    const QSize needleSize = platform::PictureSize(NeedleImage);
+    const QSize arbiterSize = platform::PictureSize(arbiterPicture);
+    const QSize needleSize = platform::PictureSize(needlePicture);
     Carry(game_.Activate(width(), height(), {arbiterSize.width(), arbiterSize.height()},
                          {needleSize.width(), needleSize.height()}));
 }
 
-void TForm5::MakeSurfaces(Surfaces& surfaces, const QRect& client) {
+void RescueWindow::MakeSurfaces(Surfaces& surfaces, const QRect& client) {
     bool fresh = false;
     // The background is stretched once per size and picture, over every pixel: an opaque
     // picture leaves nothing of what was there, one with transparency shows white through.
@@ -176,11 +176,11 @@ void TForm5::MakeSurfaces(Surfaces& surfaces, const QRect& client) {
     if (!back || QSize(back->Width(), back->Height()) != client.size()) {
         if (!back)
             back = std::make_unique<platform::Bitmap>();
-        if (surfaces.backImage.hasAlphaChannel())
+        if (surfaces.backPicture.hasAlphaChannel())
             back->SetSize(client.width(), client.height());
         else
             back->Resize(client.width(), client.height());
-        back->Canvas.StretchDraw(client, surfaces.backImage);
+        back->Canvas.StretchDraw(client, surfaces.backPicture);
         fresh = true;
     }
     // The background comes back on the scene where the sprites left it different, all of it
@@ -197,28 +197,28 @@ void TForm5::MakeSurfaces(Surfaces& surfaces, const QRect& client) {
     surfaces.dirty = QRegion();
 }
 
-void TForm5::BuildScene(const rescue::BuildScene& scene) {
+void RescueWindow::BuildScene(const rescue::BuildScene& scene) {
     // The scene is drawn afresh on each activation.
-    Surfaces surfaces{std::move(BackImage), std::move(BackCanvas), std::move(SceneCanvas),
+    Surfaces surfaces{std::move(backPicture), std::move(backSurface), std::move(sceneSurface),
                       std::move(sceneDirty_)};
     MakeSurfaces(surfaces, ToRect(scene.Client));
-    BackImage = std::move(surfaces.backImage);
-    BackCanvas = std::move(surfaces.back);
-    SceneCanvas = std::move(surfaces.scene);
+    backPicture = std::move(surfaces.backPicture);
+    backSurface = std::move(surfaces.back);
+    sceneSurface = std::move(surfaces.scene);
     sceneDirty_ = QRegion();
     DrawSprites(scene.Arbiter.X, scene.Arbiter.Y, scene.Needle.X, scene.Needle.Y);
     sceneBuilt_ = true;
     update();
 }
 
-void TForm5::DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY) {
-    SceneCanvas->Canvas.Draw(arbiterX, arbiterY, ArbiterImage);
-    SceneCanvas->Canvas.Draw(needleX, needleY, NeedleImage);
-    sceneDirty_ += QRect(QPoint(arbiterX, arbiterY), platform::PictureSize(ArbiterImage));
-    sceneDirty_ += QRect(QPoint(needleX, needleY), platform::PictureSize(NeedleImage));
+void RescueWindow::DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY) {
+    sceneSurface->Canvas.Draw(arbiterX, arbiterY, arbiterPicture);
+    sceneSurface->Canvas.Draw(needleX, needleY, needlePicture);
+    sceneDirty_ += QRect(QPoint(arbiterX, arbiterY), platform::PictureSize(arbiterPicture));
+    sceneDirty_ += QRect(QPoint(needleX, needleY), platform::PictureSize(needlePicture));
 }
 
-void TForm5::MaximizeOverScreen() {
+void RescueWindow::MaximizeOverScreen() {
     // Window managers report a full-screen window as full-screen only, not maximised too.
     if ((windowState() & Qt::WindowFullScreen) && geometry() == platform::Screen::Area() &&
         minimumSize().isNull() && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
@@ -229,23 +229,23 @@ void TForm5::MaximizeOverScreen() {
     setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
-void TForm5::paintEvent(QPaintEvent* event) {
+void RescueWindow::paintEvent(QPaintEvent* event) {
     // Notes the region; with no paint handler the form keeps no surface of its own.
     platform::Form::paintEvent(event);
     QPainter painter(this);
-    FormPaint(painter, event->region());
+    PaintScene(painter, event->region());
 }
 
-void TForm5::FormPaint(QPainter& painter, const QRegion& repainted) {
+void RescueWindow::PaintScene(QPainter& painter, const QRegion& repainted) {
     platform::InvokeSilently([this, &painter, &repainted] {
         // Only what is repainted, one to one from the scene; the window's colour elsewhere.
         QRegion blank = repainted;
         if (sceneBuilt_) {
             const QRegion shown = repainted & ToRect(game_.ClientBox) &
-                                  QRect(0, 0, SceneCanvas->Width(), SceneCanvas->Height());
+                                  QRect(0, 0, sceneSurface->Width(), sceneSurface->Height());
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             for (const QRect& rect : shown)
-                platform::DrawImageRect(painter, rect, SceneCanvas->Image(), rect);
+                platform::DrawImageRect(painter, rect, sceneSurface->Image(), rect);
             blank -= shown;
         }
         for (const QRect& rect : blank)
@@ -253,11 +253,11 @@ void TForm5::FormPaint(QPainter& painter, const QRegion& repainted) {
     });
 }
 
-void TForm5::FormMouseMove(platform::ShiftState, int x, int) {
-    platform::InvokeSilently([this, x] { game_.MouseMove(x); });
+void RescueWindow::SteerNeedle(platform::ShiftState, int x, int) {
+    platform::InvokeSilently([this, x] { game_.SteerNeedle(x); });
 }
 
-void TForm5::Timer1Timer() {
+void RescueWindow::Step() {
     platform::InvokeSilently([this] {
         if (!sceneBuilt_)
             return;
@@ -265,7 +265,7 @@ void TForm5::Timer1Timer() {
     });
 }
 
-void TForm5::Carry(const rescue::Effects& effects) {
+void RescueWindow::Carry(const rescue::Effects& effects) {
     // A set-up while the question was open may have failed and left no scene.
     const auto scene = [this] { return sceneBuilt_; };
     core::Apply(
@@ -275,8 +275,8 @@ void TForm5::Carry(const rescue::Effects& effects) {
                 return;
             const QRect needle = ToRect(e.Needle);
             const QRect arbiter = ToRect(e.Arbiter);
-            SceneCanvas->Canvas.CopyRect(needle, BackCanvas->Canvas, needle);
-            SceneCanvas->Canvas.CopyRect(arbiter, BackCanvas->Canvas, arbiter);
+            sceneSurface->Canvas.CopyRect(needle, backSurface->Canvas, needle);
+            sceneSurface->Canvas.CopyRect(arbiter, backSurface->Canvas, arbiter);
             sceneDirty_ -= QRegion(needle) + QRegion(arbiter);
         },
         [this, &scene](const rescue::DrawSprites& e) {
@@ -289,7 +289,7 @@ void TForm5::Carry(const rescue::Effects& effects) {
             InvalidateRect(ToRect(e.Arbiter));
             InvalidateRect(ToRect(e.Needle));
         },
-        [this](const rescue::RunTimer& e) { Timer1->SetEnabled(e.Running); },
+        [this](const rescue::RunTimer& e) { stepTimer->SetEnabled(e.Running); },
         [this](const rescue::HidePointer& e) {
             if (!e.Hidden)
                 setCursor(Qt::ArrowCursor);
@@ -303,7 +303,7 @@ void TForm5::Carry(const rescue::Effects& effects) {
         });
 }
 
-void TForm5::AskAfterFall() {
+void RescueWindow::AskAfterFall() {
     const int answer = platform::MessageBox(this, LostText, LostTitle,
                                             platform::MB_ICONQUESTION | platform::MB_RETRYCANCEL);
     if (givenUp_)
@@ -312,28 +312,28 @@ void TForm5::AskAfterFall() {
                                                               : rescue::LostAnswer::Cancel));
 }
 
-void TForm5::Release() {
+void RescueWindow::Release() {
     if (prepared_.valid())
         prepared_.get();
-    ArbiterImage = QPixmap();
-    NeedleImage = QPixmap();
-    BackImage = QImage();
-    BackCanvas.reset();
-    SceneCanvas.reset();
+    arbiterPicture = QPixmap();
+    needlePicture = QPixmap();
+    backPicture = QImage();
+    backSurface.reset();
+    sceneSurface.reset();
     sceneDirty_ = QRegion();
     sceneBuilt_ = false;
 }
 
-void TForm5::HidePointer(bool hide) {
+void RescueWindow::HidePointer(bool hide) {
     if (hide == pointerHidden_)
         return;
     platform::Screen::ShowCursor(!hide);
     pointerHidden_ = hide;
 }
 
-void TForm5::FormClose(platform::CloseAction& action) {
+void RescueWindow::CloseGame(platform::CloseAction& action) {
     action = platform::CloseAction::Free;
     // Closing by the window manager while an attempt runs must not strand a hidden pointer.
-    Timer1->SetEnabled(false);
+    stepTimer->SetEnabled(false);
     HidePointer(false);
 }

@@ -17,45 +17,45 @@ class QPainter;
 
 // The arbiter rescue game: a maximised window without a title bar; the scene is kept
 // off-screen and each tick copies only the two changed boxes of it to the window.
-class TForm5 : public platform::Form {
+class RescueWindow : public platform::Form {
     Q_OBJECT
   public:
-    explicit TForm5(QWidget* owner);
-    ~TForm5() override;
+    explicit RescueWindow(QWidget* owner);
+    ~RescueWindow() override;
 
-    platform::Timer* Timer1;
+    platform::Timer* stepTimer;
 
     // The pictures are read by each activation; the two surfaces are made once for each
     // size of the window and drawn over by later activations. All go when the game ends.
-    QPixmap ArbiterImage;
-    QPixmap NeedleImage;
-    QImage BackImage;
-    std::unique_ptr<platform::Bitmap> BackCanvas;  // the background stretched to the client
-    std::unique_ptr<platform::Bitmap> SceneCanvas; // the background with both sprites on it
+    QPixmap arbiterPicture;
+    QPixmap needlePicture;
+    QImage backPicture;
+    std::unique_ptr<platform::Bitmap> backSurface;  // the background stretched to the client
+    std::unique_ptr<platform::Bitmap> sceneSurface; // the background with both sprites on it
 
-    void FormShow();
-    void FormActivate();
-    void FormPaint(QPainter& painter, const QRegion& repainted);
-    void FormMouseMove(platform::ShiftState shift, int x, int y);
-    void Timer1Timer();
+    void TellStory();
+    void SetUpScene();
+    void PaintScene(QPainter& painter, const QRegion& repainted);
+    void SteerNeedle(platform::ShiftState shift, int x, int y);
+    void Step();
 
     const rescue::RescueGame& Game() const { return game_; }
     // Whether this window keeps the pointer's display count lowered.
     bool PointerHidden() const { return pointerHidden_; }
 
   protected:
-    void FormClose(platform::CloseAction& action);
+    void CloseGame(platform::CloseAction& action);
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void SetUp();
+    void LoadAndBuildScene();
     // Ends the game over a picture that cannot be read, telling why.
     void GiveUp(const std::exception* error);
     void MaximizeOverScreen();
     // Carries out the game's effects in order.
     void Carry(const rescue::Effects& effects);
     struct Surfaces {
-        QImage backImage;
+        QImage backPicture;
         std::unique_ptr<platform::Bitmap> back;
         std::unique_ptr<platform::Bitmap> scene;
         QRegion dirty; // where the scene differs from the background

@@ -1,7 +1,6 @@
-#include "blocks/Unit2.h"
+#include "blocks/BlocksWindow.h"
 
 #include "platform/Fonts.h"
-#include "platform/FormTables.h"
 #include "platform/Handler.h"
 #include "platform/Media.h"
 #include "platform/MessageBox.h"
@@ -12,7 +11,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <span>
+#include <functional>
 
 namespace {
 
@@ -23,114 +22,104 @@ using blocks::WellTop;
 const QString MusicOpenFormat = QStringLiteral("open %s type sequencer alias myseq");
 const QString MusicFile = QStringLiteral("DAT\\vrn1.mid");
 
-QRect Rect(const blocks::TArea& area) {
+QRect Rect(const core::Rect& area) {
     return QRect(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1));
 }
 
 } // namespace
 
-TForm2::TForm2(QWidget* owner, platform::Opener opener, blocks::TBrickBoard::TClock clock)
+BlocksWindow::BlocksWindow(QWidget* owner, platform::Opener opener, blocks::BrickBoard::Clock clock)
     : platform::Form(owner), opener_(std::move(opener)), game_(std::move(clock)) {
-    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+    OnClose = [this](platform::CloseAction& action) { CloseGame(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("rez"));
     setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
     BuildMenu();
-    SetMenu(MainMenu1);
+    SetMenu(mainMenu);
     SetClientSize(blocks::ClientWidth, blocks::ClientHeight);
     BuildControls();
     CenterOnScreen();
-    OnCreate = [this] { FormCreate(); };
+    OnCreate = [this] { Prepare(); };
     Created();
 }
 
-void TForm2::BuildMenu() {
-    using Row = platform::MenuRow<TForm2>;
-    const Row bar[] = {
-        {&TForm2::N1, "游戏选项"},
-        {&TForm2::Start, "开始游戏", &TForm2::StartClick},
-        {&TForm2::Pause, "暂停游戏", &TForm2::PauseClick},
-        {&TForm2::Stop, "结束此局", &TForm2::StopClick},
-        {&TForm2::N14, "退出程序", &TForm2::N11Click},
+void BlocksWindow::BuildMenu() {
+    static constexpr const char* SizeCaptions[] = {"12-10", "18-15", "24-20", "30-25"};
+    static constexpr const char* LevelCaptions[] = {
+        "1.A", "2.AA", "3.AAA", "4.AAAA", "5.AAAAA", "6.AAAAAA", "7.终级快跑", "8.神影重现",
     };
-    const Row options[] = {
-        {&TForm2::Sound, "背景音乐", &TForm2::SoundClick},
-        {&TForm2::Grid, "显示网格", &TForm2::GridClick},
-        {&TForm2::N4, "-"},
-        {&TForm2::N5, "游戏区域"},
-        {&TForm2::N6, "游戏级别"},
-        {&TForm2::N7, "-"},
-        {&TForm2::N16, "游戏提示", &TForm2::N16Click},
-        {&TForm2::N9, "关于...", &TForm2::N9Click},
-        {&TForm2::N10, "-"},
-        {&TForm2::N11, "退出", &TForm2::N11Click},
+    const auto add = [](auto* menu, const char* caption, std::function<void()> click = {}) {
+        return menu->Add(QString::fromUtf8(caption), std::move(click));
     };
-    const Row sizes[] = {
-        {&TForm2::N12101, "12-10", &TForm2::N12101Click},
-        {&TForm2::N18151, "18-15", &TForm2::N18151Click},
-        {&TForm2::N24201, "24-20", &TForm2::N24201Click},
-        {&TForm2::N30251, "30-25", &TForm2::N30251Click},
-    };
-    const Row levels[] = {
-        {&TForm2::N1A1, "1.A", &TForm2::N1A1Click},
-        {&TForm2::N2AA1, "2.AA", &TForm2::N2AA1Click},
-        {&TForm2::N3AAA1, "3.AAA", &TForm2::N3AAA1Click},
-        {&TForm2::N4AAAA1, "4.AAAA", &TForm2::N4AAAA1Click},
-        {&TForm2::N5AAAAA1, "5.AAAAA", &TForm2::N5AAAAA1Click},
-        {&TForm2::N6AAAAAA1, "6.AAAAAA", &TForm2::N6AAAAAA1Click},
-        {&TForm2::N71, "7.终级快跑", &TForm2::N71Click},
-        {&TForm2::N81, "8.神影重现", &TForm2::N81Click},
-    };
-    MainMenu1 = new platform::MainMenu(this);
-    platform::AddItems(this, MainMenu1, std::span<const Row>(bar));
-    platform::AddItems(this, N1, std::span<const Row>(options));
-    platform::AddItems(this, N5, std::span<const Row>(sizes));
-    platform::AddItems(this, N6, std::span<const Row>(levels));
-    N11->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mainMenu = new platform::MainMenu(this);
+    optionsMenu = add(mainMenu, "游戏选项");
+    startItem = add(mainMenu, "开始游戏", [this] { Start(); });
+    pauseItem = add(mainMenu, "暂停游戏", [this] { Pause(); });
+    stopItem = add(mainMenu, "结束此局", [this] { Stop(); });
+    exitProgramItem = add(mainMenu, "退出程序", [this] { Quit(); });
+
+    musicItem = add(optionsMenu, "背景音乐", [this] { ToggleMusic(); });
+    gridItem = add(optionsMenu, "显示网格", [this] { ToggleGrid(); });
+    add(optionsMenu, "-");
+    sizeMenu = add(optionsMenu, "游戏区域");
+    levelMenu = add(optionsMenu, "游戏级别");
+    add(optionsMenu, "-");
+    hintsItem = add(optionsMenu, "游戏提示", [this] { ShowHints(); });
+    aboutItem = add(optionsMenu, "关于...", [this] { ShowAbout(); });
+    add(optionsMenu, "-");
+    exitItem = add(optionsMenu, "退出", [this] { Quit(); });
+    exitItem->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    for (int i = 0; i < static_cast<int>(sizeItems.size()); ++i)
+        sizeItems[i] = add(sizeMenu, SizeCaptions[i], [this, i] { ChooseSize(i); });
+    for (int i = 0; i < static_cast<int>(levelItems.size()); ++i)
+        levelItems[i] = add(levelMenu, LevelCaptions[i], [this, i] { ChooseLevel(i); });
 }
 
-void TForm2::BuildControls() {
+void BlocksWindow::BuildControls() {
     QWidget* client = Client();
 
-    Image1 = new platform::Image(client);
-    Image1->setGeometry(485, 12, 76, 106);
-    Image1->SetAutoSize(true);
-    Image1->setCursor(Qt::WhatsThisCursor);
-    Image1->OnClick = [this] { N16Click(); };
+    hintsPicture = new platform::Image(client);
+    hintsPicture->setGeometry(485, 12, 76, 106);
+    hintsPicture->SetAutoSize(true);
+    hintsPicture->setCursor(Qt::WhatsThisCursor);
+    hintsPicture->OnClick = [this] { ShowHints(); };
 
     platform::LabelStyle style(platform::PixelFont(QStringLiteral("楷体_GB2312"), 16, true),
                                palette::Lime);
     style.alignment = Qt::AlignCenter;
-    Label1 = platform::MakeLabel(client, {480, 316, 76, 57}, QStringLiteral("Orvane软件"), style);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->OnMouseDown = [this](platform::MouseButton button, platform::ShiftState shift, int x,
-                                 int y) { Label1MouseDown(button, shift, x, y); };
-    Label1->OnMouseEnter = [this] { Label1MouseEnter(); };
-    Label1->OnMouseLeave = [this] { Label1MouseLeave(); };
+    studioLabel =
+        platform::MakeLabel(client, {480, 316, 76, 57}, QStringLiteral("Orvane软件"), style);
+    studioLabel->setCursor(Qt::PointingHandCursor);
+    studioLabel->OnMouseDown = [this](platform::MouseButton, platform::ShiftState, int, int) {
+        ShowAbout();
+    };
+    studioLabel->OnMouseEnter = [this] { LightUpStudioLabel(); };
+    studioLabel->OnMouseLeave = [this] { DimStudioLabel(); };
 
-    Bevel1 = new platform::Bevel(client, platform::BevelShape::RightLine, true);
-    Bevel1->setGeometry(436, 8, 32, 366);
+    divider = new platform::Bevel(client, platform::BevelShape::RightLine, true);
+    divider->setGeometry(436, 8, 32, 366);
 
-    Timer1 = new platform::Timer(this, game_.TimerIntervalMs());
-    Timer1->OnTimer = [this] { Timer1Timer(); };
+    stepTimer = new platform::Timer(this, game_.TimerIntervalMs());
+    stepTimer->OnTimer = [this] { Step(); };
 
-    OnPaint = [this](const QRegion& repainted) { FormPaint(repainted); };
-    OnKeyDown = [this](int& key, platform::ShiftState shift) { FormKeyDown(key, shift); };
-    OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };
+    OnPaint = [this](const QRegion& repainted) { PaintGame(repainted); };
+    OnKeyDown = [this](int& key, platform::ShiftState shift) { SteerBrick(key, shift); };
+    OnKeyPress = [this](char16_t& key) { StartOrPause(key); };
 }
 
-void TForm2::FormCreate() {
-    Carry(game_.Create());
+void BlocksWindow::Prepare() {
+    Carry(game_.Open());
     // Only decoration: a damaged picture is reported once and the game opens without it.
     platform::Invoke([this] {
-        platform::LoadPictureIfPresent(Image1,
+        platform::LoadPictureIfPresent(hintsPicture,
                                        platform::BesideExecutable(QStringLiteral("DAT\\20.bmp")));
     });
-    LimePen = {palette::Lime, 1, platform::PenStyle::Solid};
-    BlackPen = {palette::Black, 1, platform::PenStyle::Solid};
-    GreenBrush = {palette::Green, platform::BrushStyle::Solid};
-    RedBrush = {palette::Red, platform::BrushStyle::Solid};
-    NavyBrush = {palette::Navy, platform::BrushStyle::Solid};
+    limePen_ = {palette::Lime, 1, platform::PenStyle::Solid};
+    blackPen_ = {palette::Black, 1, platform::PenStyle::Solid};
+    greenBrush_ = {palette::Green, platform::BrushStyle::Solid};
+    redBrush_ = {palette::Red, platform::BrushStyle::Solid};
+    navyBrush_ = {palette::Navy, platform::BrushStyle::Solid};
     // Crisp white on black, as the desktop's own small Song face draws it.
     QFont panelFont = platform::PixelFont(QStringLiteral("宋体"), 12);
     panelFont.setStyleStrategy(QFont::NoAntialias);
@@ -138,27 +127,27 @@ void TForm2::FormCreate() {
     panelLineHeight_ = QFontMetrics(panelFont).height();
 }
 
-platform::MenuItem* TForm2::ItemOf(blocks::TItem item) const {
+platform::MenuItem* BlocksWindow::ItemOf(blocks::MenuItem item) const {
     switch (item) {
-    case blocks::TItem::Pause:
-        return Pause;
-    case blocks::TItem::Stop:
-        return Stop;
-    case blocks::TItem::Grid:
-        return Grid;
-    case blocks::TItem::Sound:
-        return Sound;
+    case blocks::MenuItem::Pause:
+        return pauseItem;
+    case blocks::MenuItem::Stop:
+        return stopItem;
+    case blocks::MenuItem::Grid:
+        return gridItem;
+    case blocks::MenuItem::Music:
+        return musicItem;
     }
     return nullptr;
 }
 
-void TForm2::Carry(const blocks::Effects& effects) {
+void BlocksWindow::Carry(const blocks::Effects& effects) {
     core::Apply(
         effects, [this](const blocks::Repaint& e) { InvalidateRect(Rect(e.Area)); },
         [this](const blocks::EnableItem& e) { ItemOf(e.Item)->SetEnabled(e.Enabled); },
         [this](const blocks::CheckItem& e) { ItemOf(e.Item)->SetChecked(e.Checked); },
-        [this](const blocks::RunTimer& e) { Timer1->SetEnabled(e.On); },
-        [this](const blocks::SetTimerInterval& e) { Timer1->SetInterval(e.Ms); },
+        [this](const blocks::RunTimer& e) { stepTimer->SetEnabled(e.Running); },
+        [this](const blocks::SetTimerInterval& e) { stepTimer->SetInterval(e.Ms); },
         [this](const blocks::OpenMusic&) { OpenMusic(); },
         [](const blocks::CloseMusic&) {
             platform::SendMediaCommand(QStringLiteral("close myseq"));
@@ -166,11 +155,11 @@ void TForm2::Carry(const blocks::Effects& effects) {
         [this](const blocks::ShowGameOver& e) {
             platform::MessageBox(this, GameOverText(e), QStringLiteral("Melvo提示！"),
                                  platform::MB_ICONINFORMATION);
-            Carry(game_.GameOverClosed());
+            Carry(game_.EndGame());
         });
 }
 
-void TForm2::OpenMusic() {
+void BlocksWindow::OpenMusic() {
     // A missing or unplayable tune is silent: no message, and the item keeps its mark.
     QString command = MusicOpenFormat;
     command.replace(QStringLiteral("%s"), MusicFile);
@@ -181,12 +170,12 @@ void TForm2::OpenMusic() {
         platform::SendMediaCommand(QStringLiteral("close myseq"));
 }
 
-void TForm2::StartClick() { Carry(game_.Start()); }
-void TForm2::PauseClick() { Carry(game_.Pause()); }
-void TForm2::StopClick() { Carry(game_.Stop()); }
-void TForm2::Timer1Timer() { Carry(game_.Tick()); }
+void BlocksWindow::Start() { Carry(game_.Start()); }
+void BlocksWindow::Pause() { Carry(game_.Pause()); }
+void BlocksWindow::Stop() { Carry(game_.Stop()); }
+void BlocksWindow::Step() { Carry(game_.Tick()); }
 
-QString TForm2::GameOverText(const blocks::ShowGameOver& over) {
+QString BlocksWindow::GameOverText(const blocks::ShowGameOver& over) {
     const QString rule(30, QLatin1Char('='));
     return rule + QStringLiteral("\r\r您好大意噢，游戏结束！\r\r总分为：『") +
            QString::number(over.Score) + QStringLiteral(" 』分！\r\r") +
@@ -195,7 +184,7 @@ QString TForm2::GameOverText(const blocks::ShowGameOver& over) {
            rule;
 }
 
-QString TForm2::HintsText() {
+QString BlocksWindow::HintsText() {
     return QStringLiteral(
         "\rOrvane软件.Melvo\r\r\r免费使用，祝您天天好心情！\r\r游戏玩法：\r使用 ↑ "
         "键，变方块的形状；\r使用 ↓ 键，方块垂直加速下降；\r使用 → 键，方块向右移动；\r使用 ← "
@@ -203,7 +192,7 @@ QString TForm2::HintsText() {
         "Orvane Software Laboratory\rOrvane软件.Melvo\r2001.12");
 }
 
-void TForm2::FormKeyDown(int& key, platform::ShiftState) {
+void BlocksWindow::SteerBrick(int& key, platform::ShiftState) {
     namespace vk = platform::vk;
     switch (key) {
     case vk::Left:
@@ -227,64 +216,51 @@ void TForm2::FormKeyDown(int& key, platform::ShiftState) {
     }
 }
 
-void TForm2::FormKeyPress(char16_t& key) {
+void BlocksWindow::StartOrPause(char16_t& key) {
     if (key == platform::vk::Return)
-        StartClick();
+        Start();
     // Pauses only while the Pause item is enabled.
     if (key == platform::vk::Space)
-        PauseClick();
+        Pause();
 }
 
-void TForm2::N12101Click() { Carry(game_.SetSize(0)); }
-void TForm2::N18151Click() { Carry(game_.SetSize(1)); }
-void TForm2::N24201Click() { Carry(game_.SetSize(2)); }
-void TForm2::N30251Click() { Carry(game_.SetSize(3)); }
+void BlocksWindow::ChooseSize(int index) { Carry(game_.SetSize(index)); }
+void BlocksWindow::ChooseLevel(int level) { Carry(game_.SetLevel(level)); }
 
-void TForm2::N1A1Click() { Carry(game_.SetLevel(0)); }
-void TForm2::N2AA1Click() { Carry(game_.SetLevel(1)); }
-void TForm2::N3AAA1Click() { Carry(game_.SetLevel(2)); }
-void TForm2::N4AAAA1Click() { Carry(game_.SetLevel(3)); }
-void TForm2::N5AAAAA1Click() { Carry(game_.SetLevel(4)); }
-void TForm2::N6AAAAAA1Click() { Carry(game_.SetLevel(5)); }
-void TForm2::N71Click() { Carry(game_.SetLevel(6)); }
-void TForm2::N81Click() { Carry(game_.SetLevel(7)); }
+void BlocksWindow::ToggleGrid() { Carry(game_.ToggleGrid()); }
+void BlocksWindow::ToggleMusic() { Carry(game_.ToggleMusic()); }
 
-void TForm2::GridClick() { Carry(game_.ToggleGrid()); }
-void TForm2::SoundClick() { Carry(game_.ToggleMusic()); }
-
-void TForm2::N16Click() {
+void BlocksWindow::ShowHints() {
     platform::MessageBox(this, HintsText(), QStringLiteral("Melvo游戏集V1.21提示："),
                          platform::MB_ICONINFORMATION);
 }
 
-void TForm2::N9Click() {
+void BlocksWindow::ShowAbout() {
     opener_.About();
     // The about button shows the launcher when the about window closes; the game still runs.
     opener_.Show(false);
 }
 
-void TForm2::N11Click() { close(); }
+void BlocksWindow::Quit() { close(); }
 
-void TForm2::Label1MouseEnter() {
-    Label1->SetFontStyle(true, true, true);
-    Label1->SetFontColor(palette::Yellow);
+void BlocksWindow::LightUpStudioLabel() {
+    studioLabel->SetFontStyle(true, true, true);
+    studioLabel->SetFontColor(palette::Yellow);
 }
 
-void TForm2::Label1MouseLeave() {
-    Label1->SetFontStyle(true, false, false);
-    Label1->SetFontColor(palette::Lime);
+void BlocksWindow::DimStudioLabel() {
+    studioLabel->SetFontStyle(true, false, false);
+    studioLabel->SetFontColor(palette::Lime);
 }
 
-void TForm2::Label1MouseDown(platform::MouseButton, platform::ShiftState, int, int) { N9Click(); }
-
-void TForm2::FormClose(platform::CloseAction& action) {
+void BlocksWindow::CloseGame(platform::CloseAction& action) {
     Carry(game_.Close());
     // The launcher leaves showing itself to this window.
     opener_.Show(true);
     action = platform::CloseAction::Free;
 }
 
-void TForm2::PaintCell(int x, int y, int size) {
+void BlocksWindow::PaintCell(int x, int y, int size) {
     // Where the canvas has a pixel per unit, a picture of the cell drawn once per size: one
     // drawing instead of five, the same pixels, the pen and brush left as the cell leaves them.
     if (devicePixelRatioF() == 1.0) {
@@ -297,31 +273,31 @@ void TForm2::PaintCell(int x, int y, int size) {
             DrawCell(canvas, 0, 0, size);
         }
         Canvas.Draw(x, y, picture);
-        Canvas.Pen = LimePen;
-        Canvas.Brush = RedBrush;
+        Canvas.Pen = limePen_;
+        Canvas.Brush = redBrush_;
         return;
     }
     DrawCell(Canvas, x, y, size);
 }
 
-void TForm2::DrawCell(platform::Canvas& canvas, int x, int y, int size) const {
+void BlocksWindow::DrawCell(platform::Canvas& canvas, int x, int y, int size) const {
     const int x2 = x + size;
     const int y2 = y + size;
-    canvas.Pen = BlackPen;
+    canvas.Pen = blackPen_;
     canvas.MoveTo(x + 1, y + 1);
     canvas.LineTo(x + 1, y2 - 1);
     canvas.MoveTo(x + 1, y2 - 1);
     canvas.LineTo(x2 - 1, y2 - 1);
-    canvas.Pen = LimePen;
+    canvas.Pen = limePen_;
     canvas.MoveTo(x + 1, y + 1);
     canvas.LineTo(x2 - 1, y + 1);
     canvas.MoveTo(x2 - 1, y + 1);
     canvas.LineTo(x2 - 1, y2 - 1);
-    canvas.Brush = RedBrush;
+    canvas.Brush = redBrush_;
     canvas.Rectangle(x + 2, y + 2, x2 - 2, y2 - 2);
 }
 
-void TForm2::PaintBox(const QRect& box, const QRegion& repainted) {
+void BlocksWindow::PaintBox(const QRect& box, const QRegion& repainted) {
     if (!repainted.intersects(box))
         return;
     // Where the region does not reach the outline, filling alone gives the same pixels
@@ -339,21 +315,21 @@ void TForm2::PaintBox(const QRect& box, const QRegion& repainted) {
             Canvas.FillRect(rect);
 }
 
-void TForm2::FormPaint(const QRegion& repainted) {
+void BlocksWindow::PaintGame(const QRegion& repainted) {
     // Drawing outside the region is clipped away, so whatever lies wholly outside it is
     // skipped: a step repaints a few cells of the well.
     // The outline takes the pen the previous paint left: black only the first time.
     const QRect client = Client()->rect();
     const QRect well(QPoint(WellLeft, WellTop), QPoint(310, 369));
     // The well covers all of its box: the client's colour goes only round it.
-    Canvas.Brush = NavyBrush;
+    Canvas.Brush = navyBrush_;
     PaintBox(client, repainted - well);
-    Canvas.Brush = GreenBrush;
+    Canvas.Brush = greenBrush_;
     PaintBox(well, repainted);
 
-    Canvas.Brush = RedBrush;
-    Canvas.Pen = LimePen;
-    const blocks::TBrickBoard& board = game_.Board();
+    Canvas.Brush = redBrush_;
+    Canvas.Pen = limePen_;
+    const blocks::BrickBoard& board = game_.Board();
     const int size = board.CellSize();
     if (game_.ShowGrid()) {
         // Each line only across the rectangles of the region: the same pixels as the whole
@@ -408,7 +384,7 @@ void TForm2::FormPaint(const QRegion& repainted) {
     text(330, 310, [&] { return platform::Q(board.LevelText()); });
     text(330, 190, [&] { return QStringLiteral("总分为：%1 分").arg(board.Score()); });
     text(330, 10, [] { return QStringLiteral("下一个砖头："); });
-    for (const blocks::TCell& cell : board.NextCells()) {
+    for (const blocks::GridCell& cell : board.NextCells()) {
         const QRect place(330 + 30 * cell.Col, 40 + 30 * cell.Row, 30, 30);
         if (repainted.intersects(place))
             PaintCell(place.left(), place.top(), 30);

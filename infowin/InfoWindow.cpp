@@ -1,4 +1,4 @@
-#include "infowin/InfoWin.h"
+#include "infowin/InfoWindow.h"
 
 #include "core/ProfileFile.h"
 #include "platform/Application.h"
@@ -16,7 +16,8 @@
 #include <QPainter>
 #include <QUrl>
 
-TOrvaneCG* OrvaneCG = nullptr;
+#include <array>
+#include <iterator>
 
 namespace infowin {
 
@@ -119,8 +120,8 @@ QString StudioWebAddress() { return QStringLiteral("https://www.orvane.example.c
 using infowin::Margin;
 using platform::palette::Green;
 
-TOrvaneCG::TOrvaneCG(const QStringList& parameters, const QString& settingsPath,
-                     const QString& userCopyFolder)
+InfoWindow::InfoWindow(const QStringList& parameters, const QString& settingsPath,
+                       const QString& userCopyFolder)
     : parameters_(parameters), settings_(settingsPath, userCopyFolder) {
     SetBorderStyle(platform::BorderStyle::None);
     SetStayOnTop(true);
@@ -131,135 +132,138 @@ TOrvaneCG::TOrvaneCG(const QStringList& parameters, const QString& settingsPath,
     BuildControls();
     CenterOnScreen();
     // An error in creation is shown and ends creation, and the window is shown all the same.
-    platform::Invoke([this] { FormCreate(); });
+    platform::Invoke([this] { ApplySettings(); });
 }
 
-void TOrvaneCG::BuildControls() {
+void InfoWindow::BuildControls() {
     BuildFrame();
     BuildFooter();
     BuildPages();
 }
 
-void TOrvaneCG::DragFrom(QWidget* control, bool closesOnDoubleClick) {
+void InfoWindow::DragFrom(QWidget* control, bool closesOnDoubleClick) {
     auto* handlers = platform::HandlersOf(control);
     handlers->OnMouseDown = [this, control, closesOnDoubleClick](platform::MouseButton button,
                                                                  platform::ShiftState shift, int x,
                                                                  int y) {
         if (closesOnDoubleClick && button == platform::MouseButton::Left &&
             (shift & platform::ssDouble))
-            SpeedButton1Click();
+            CloseWindow();
         else
-            Image5MouseDown(control, button, shift, x, y);
+            StartDrag(control, button, shift, x, y);
     };
 }
 
 // The white frame: the strip on the left, the banner on top.
-void TOrvaneCG::BuildFrame() {
+void InfoWindow::BuildFrame() {
     using infowin::MakeImage;
     using infowin::MakePanel;
     QWidget* client = Client();
-    Panel11 = MakePanel(client, {Margin, Margin, 20, 386}, Qt::white);
-    Image3 = MakeImage(Panel11, {1, (386 - 227) / 2, 17, 227}, "studio_strip.png");
-    DragFrom(Image3, true);
-    Panel12 = MakePanel(client, {Margin + 562 - 12, Margin, 12, 386}, Qt::white);
-    DragFrom(Panel12, false);
-    Panel9 = MakePanel(client, {Margin + 20, Margin, 530, 386}, Qt::white);
+    leftStrip = MakePanel(client, {Margin, Margin, 20, 386}, Qt::white);
+    stripPicture = MakeImage(leftStrip, {1, (386 - 227) / 2, 17, 227}, "studio_strip.png");
+    DragFrom(stripPicture, true);
+    rightStrip = MakePanel(client, {Margin + 562 - 12, Margin, 12, 386}, Qt::white);
+    DragFrom(rightStrip, false);
+    body = MakePanel(client, {Margin + 20, Margin, 530, 386}, Qt::white);
 
-    Panel7 = MakePanel(Panel9, {0, 0, 530, 76}, Qt::white);
-    Image5 = MakeImage(Panel7, {245, (76 - 57) / 2, 285, 57}, "studio_banner.png");
-    DragFrom(Image5, true);
-    platform::LabelStyle banner(infowin::Song(13, true), Green);
-    banner.wordWrap = true;
-    banner.alignment = Qt::AlignCenter;
-    Label2 = platform::MakeLabel(Panel7, {0, 0, 245, 76}, QString(), banner);
-    DragFrom(Label2, true);
+    bannerPanel = MakePanel(body, {0, 0, 530, 76}, Qt::white);
+    bannerPicture = MakeImage(bannerPanel, {245, (76 - 57) / 2, 285, 57}, "studio_banner.png");
+    DragFrom(bannerPicture, true);
+    platform::LabelStyle bannerStyle(infowin::Song(13, true), Green);
+    bannerStyle.wordWrap = true;
+    bannerStyle.alignment = Qt::AlignCenter;
+    bannerLabel = platform::MakeLabel(bannerPanel, {0, 0, 245, 76}, QString(), bannerStyle);
+    DragFrom(bannerLabel, true);
 }
 
 // The bottom bar: the close button, the "do not show" box and the motto.
-void TOrvaneCG::BuildFooter() {
-    Panel8 = infowin::MakePanel(Panel9, {0, 386 - 37, 530, 37}, Qt::white);
-    DragFrom(Panel8, false);
-    Image1 = infowin::MakeImage(Panel8, {530 - 170, (37 - 20) / 2, 170, 20}, "studio_motto.png");
-    Image1->setToolTip(QStringLiteral("Orvane软件实验室的尊旨"));
-    DragFrom(Image1, false);
-    Panel2 = infowin::MakePanel(Panel8, {24, 4, 77 + 4, 25 + 4}, Qt::white);
-    Panel2->SetBevelOuter(platform::BevelStyle::Lowered);
-    Panel2->SetBevelInner(platform::BevelStyle::Raised);
-    SpeedButton1 = new platform::SpeedButton(QStringLiteral("关闭"), Panel2);
-    SpeedButton1->setGeometry(2, 2, 77, 25);
-    SpeedButton1->setFont(infowin::Song(13, true));
-    SpeedButton1->SetFontColor(Green);
-    SpeedButton1->SetGlyph(infowin::Picture("studio_close.png"));
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
-    SpeedButton1->setToolTip(QStringLiteral("关闭此窗口"));
-    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
-    CheckBox1 = new QCheckBox(QStringLiteral("下次运行时不要显示。"), Panel8);
-    CheckBox1->setGeometry(154, 11, 151, 17);
-    QPalette boxColors = CheckBox1->palette();
+void InfoWindow::BuildFooter() {
+    footer = infowin::MakePanel(body, {0, 386 - 37, 530, 37}, Qt::white);
+    DragFrom(footer, false);
+    mottoPicture =
+        infowin::MakeImage(footer, {530 - 170, (37 - 20) / 2, 170, 20}, "studio_motto.png");
+    mottoPicture->setToolTip(QStringLiteral("Orvane软件实验室的尊旨"));
+    DragFrom(mottoPicture, false);
+    closeButtonFrame = infowin::MakePanel(footer, {24, 4, 77 + 4, 25 + 4}, Qt::white);
+    closeButtonFrame->SetBevelOuter(platform::BevelStyle::Lowered);
+    closeButtonFrame->SetBevelInner(platform::BevelStyle::Raised);
+    closeButton = new platform::SpeedButton(QStringLiteral("关闭"), closeButtonFrame);
+    closeButton->setGeometry(2, 2, 77, 25);
+    closeButton->setFont(infowin::Song(13, true));
+    closeButton->SetFontColor(Green);
+    closeButton->SetGlyph(infowin::Picture("studio_close.png"));
+    closeButton->setCursor(Qt::PointingHandCursor);
+    closeButton->setToolTip(QStringLiteral("关闭此窗口"));
+    closeButton->OnClick = [this] { CloseWindow(); };
+    dontShowAgainBox = new QCheckBox(QStringLiteral("下次运行时不要显示。"), footer);
+    dontShowAgainBox->setGeometry(154, 11, 151, 17);
+    QPalette boxColors = dontShowAgainBox->palette();
     boxColors.setColor(QPalette::WindowText, Green);
-    CheckBox1->setPalette(boxColors);
-    CheckBox1->setCursor(Qt::PointingHandCursor);
-    CheckBox1->setFocusPolicy(Qt::NoFocus);
+    dontShowAgainBox->setPalette(boxColors);
+    dontShowAgainBox->setCursor(Qt::PointingHandCursor);
+    dontShowAgainBox->setFocusPolicy(Qt::NoFocus);
     // Also when the program sets the tick: the stored choice follows the box.
-    platform::Connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    platform::Connect(dontShowAgainBox, &QCheckBox::toggled, this,
+                      [this] { StoreDontShowChoice(); });
 }
 
 // The seven pages, in the order of their tabs.
-void TOrvaneCG::BuildPages() {
-    Panel10 =
-        infowin::MakePanel(Panel9, {0, 76, 530, 386 - 76 - 37}, platform::palette::ButtonFace);
-    Panel10->SetBevelOuter(platform::BevelStyle::Lowered);
-    Panel10->SetBevelInner(platform::BevelStyle::Lowered);
-    Panel10->SetSingleBorder(true);
-    PageMain = new infowin::PageControl(Panel10);
-    PageMain->setFont(infowin::Song());
-    PageMain->setCursor(Qt::PointingHandCursor);
-    PageMain->setGeometry(4, 4, 522, 265);
+void InfoWindow::BuildPages() {
+    pagesFrame =
+        infowin::MakePanel(body, {0, 76, 530, 386 - 76 - 37}, platform::palette::ButtonFace);
+    pagesFrame->SetBevelOuter(platform::BevelStyle::Lowered);
+    pagesFrame->SetBevelInner(platform::BevelStyle::Lowered);
+    pagesFrame->SetSingleBorder(true);
+    pages = new infowin::PageControl(pagesFrame);
+    pages->setFont(infowin::Song());
+    pages->setCursor(Qt::PointingHandCursor);
+    pages->setGeometry(4, 4, 522, 265);
 
     struct PageRow {
-        QWidget* TOrvaneCG::*sheet;
+        QWidget* InfoWindow::*sheet;
         const char* caption;
     };
-    const PageRow pages[] = {
-        {&TOrvaneCG::TabSheet1, "软件特色"},   {&TOrvaneCG::TabSheet2, "联系方式"},
-        {&TOrvaneCG::TabSheet6, "荣誉榜"},     {&TOrvaneCG::TabSheet3, "Orvane简介"},
-        {&TOrvaneCG::TabSheet4, "Orvane软件"}, {&TOrvaneCG::TabSheet5, "公益广告"},
-        {&TOrvaneCG::TabSheet7, "战略合作"},
+    const PageRow rows[] = {
+        {&InfoWindow::featuresPage, "软件特色"},    {&InfoWindow::contactPage, "联系方式"},
+        {&InfoWindow::honourPage, "荣誉榜"},        {&InfoWindow::profilePage, "Orvane简介"},
+        {&InfoWindow::softwarePage, "Orvane软件"},  {&InfoWindow::publicServicePage, "公益广告"},
+        {&InfoWindow::cooperationPage, "战略合作"},
     };
-    for (const PageRow& row : pages) {
-        this->*row.sheet = PageMain->AddPage(QString::fromUtf8(row.caption));
+    for (const PageRow& row : rows) {
+        this->*row.sheet = pages->AddPage(QString::fromUtf8(row.caption));
         (this->*row.sheet)->setCursor(Qt::ArrowCursor);
     }
 
-    const QRect page(QPoint(0, 0), PageMain->PageArea().size());
-    MemSoft = infowin::MakeMemo(TabSheet1, "");
-    MemSoft->setGeometry(page);
+    const QRect page(QPoint(0, 0), pages->PageArea().size());
+    featuresMemo = infowin::MakeMemo(featuresPage, "");
+    featuresMemo->setGeometry(page);
     BuildContactPage();
     BuildHonourPage();
     BuildProfilePage();
-    Memo1 = infowin::MakeMemo(TabSheet4, infowin::SoftwareText);
-    Memo1->setGeometry(page);
+    softwareMemo = infowin::MakeMemo(softwarePage, infowin::SoftwareText);
+    softwareMemo->setGeometry(page);
     BuildPublicServicePage();
-    Memo3 = infowin::MakeMemo(TabSheet7, infowin::CooperationText);
-    Memo3->setGeometry(page);
+    cooperationMemo = infowin::MakeMemo(cooperationPage, infowin::CooperationText);
+    cooperationMemo->setGeometry(page);
 }
 
-void TOrvaneCG::BuildContactPage() {
-    const QSize size = PageMain->PageArea().size();
-    Panel3 =
-        infowin::MakePanel(TabSheet2, QRect(QPoint(0, 0), size), platform::palette::ButtonFace);
-    Panel3->SetBevelOuter(platform::BevelStyle::Lowered);
-    Panel3->SetBevelInner(platform::BevelStyle::Raised);
+void InfoWindow::BuildContactPage() {
+    const QSize size = pages->PageArea().size();
+    contactPanel =
+        infowin::MakePanel(contactPage, QRect(QPoint(0, 0), size), platform::palette::ButtonFace);
+    contactPanel->SetBevelOuter(platform::BevelStyle::Lowered);
+    contactPanel->SetBevelInner(platform::BevelStyle::Raised);
 
     platform::LabelStyle header(infowin::Song(13, true), Qt::black);
     header.alignment = Qt::AlignCenter;
-    Label7 = platform::MakeLabel(Panel3, {2, 2, size.width() - 4, 44},
-                                 QStringLiteral("技术支持/联系方式："), header);
+    contactHeader = platform::MakeLabel(contactPanel, {2, 2, size.width() - 4, 44},
+                                        QStringLiteral("技术支持/联系方式："), header);
     const platform::LabelStyle plain(infowin::Song(), Qt::black);
-    Label5 = platform::MakeLabel(Panel3, {61, 60, 30, 13}, QStringLiteral("QQ:"), plain);
-    Label6 = platform::MakeLabel(Panel3, {241, 60, 50, 13}, QStringLiteral("E-Mail:"), plain);
+    chatLabel = platform::MakeLabel(contactPanel, {61, 60, 30, 13}, QStringLiteral("QQ:"), plain);
+    mailLabel =
+        platform::MakeLabel(contactPanel, {241, 60, 50, 13}, QStringLiteral("E-Mail:"), plain);
     auto edit = [this](QRect bounds, const QString& text) {
-        auto* box = new platform::Edit(Panel3);
+        auto* box = new platform::Edit(contactPanel);
         box->setGeometry(bounds);
         box->setReadOnly(true);
         box->setFrame(false);
@@ -267,63 +271,65 @@ void TOrvaneCG::BuildContactPage() {
         box->setCursorPosition(0);
         return box;
     };
-    Edit1 = edit({95, 61, 86, 21}, QStringLiteral("20036606"));
-    Edit2 = edit({95, 88, 86, 21}, QStringLiteral("81622003"));
-    Edit3 = edit({301, 61, 150, 21}, QStringLiteral("bug@orvane.example.com"));
-    Edit4 = edit({301, 88, 150, 21}, QStringLiteral("orvane2003@example.com"));
+    chatNumbers[0] = edit({95, 61, 86, 21}, QStringLiteral("20036606"));
+    chatNumbers[1] = edit({95, 88, 86, 21}, QStringLiteral("81622003"));
+    mailAddresses[0] = edit({301, 61, 150, 21}, QStringLiteral("bug@orvane.example.com"));
+    mailAddresses[1] = edit({301, 88, 150, 21}, QStringLiteral("orvane2003@example.com"));
 
     platform::LabelStyle link(infowin::Song(), Qt::blue);
     link.autoSize = true;
-    Label3 = platform::MakeLabel(
-        Panel3, {169, 122, 0, 13},
+    webLink = platform::MakeLabel(
+        contactPanel, {169, 122, 0, 13},
         QStringLiteral("网址：") + QUrl(infowin::StudioWebAddress()).host(), link);
-    Label3->setCursor(Qt::PointingHandCursor);
-    Label3->OnClick = [this] { Label3Click(); };
-    Label3->OnMouseEnter = [this] { Label3MouseEnter(); };
-    Label3->OnMouseLeave = [this] { Label3MouseLeave(); };
+    webLink->setCursor(Qt::PointingHandCursor);
+    webLink->OnClick = [this] { OpenStudioSite(); };
+    webLink->OnMouseEnter = [this] { LightUpWebLink(); };
+    webLink->OnMouseLeave = [this] { DimWebLink(); };
 
     platform::LabelStyle paragraph(infowin::Song(), Qt::black);
     paragraph.wordWrap = true;
-    Label4 = platform::MakeLabel(Panel3, {12, size.height() - 2 - 68, size.width() - 24, 68},
-                                 QString::fromUtf8(infowin::FeedbackText), paragraph);
+    feedbackLabel =
+        platform::MakeLabel(contactPanel, {12, size.height() - 2 - 68, size.width() - 24, 68},
+                            QString::fromUtf8(infowin::FeedbackText), paragraph);
 }
 
-void TOrvaneCG::BuildHonourPage() {
-    const QSize size = PageMain->PageArea().size();
-    Panel6 = infowin::MakePanel(TabSheet6, {0, 0, size.width(), 41}, platform::palette::ButtonFace);
-    Panel6->SetBevelOuter(platform::BevelStyle::Raised);
-    Panel6->setFont(infowin::Song(13, true));
-    Panel6->SetCaption(QStringLiteral("Orvane软件实验室荣誉榜"));
+void InfoWindow::BuildHonourPage() {
+    const QSize size = pages->PageArea().size();
+    honourHeader =
+        infowin::MakePanel(honourPage, {0, 0, size.width(), 41}, platform::palette::ButtonFace);
+    honourHeader->SetBevelOuter(platform::BevelStyle::Raised);
+    honourHeader->setFont(infowin::Song(13, true));
+    honourHeader->SetCaption(QStringLiteral("Orvane软件实验室荣誉榜"));
 
-    ListView1 = new QTreeWidget(TabSheet6);
-    ListView1->setGeometry(0, 41, size.width(), size.height() - 41);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setItemsExpandable(false);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setHeaderLabels(
+    honourRoll = new QTreeWidget(honourPage);
+    honourRoll->setGeometry(0, 41, size.width(), size.height() - 41);
+    honourRoll->setRootIsDecorated(false);
+    honourRoll->setItemsExpandable(false);
+    honourRoll->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    honourRoll->setSelectionBehavior(QAbstractItemView::SelectRows);
+    honourRoll->setSelectionMode(QAbstractItemView::SingleSelection);
+    honourRoll->setAllColumnsShowFocus(true);
+    honourRoll->setHeaderLabels(
         {QStringLiteral("姓名："), QStringLiteral("工作地址："), QStringLiteral("荣耀等级：")});
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->header()->setSectionsMovable(false);
-    ListView1->setColumnWidth(0, 80);
-    ListView1->setColumnWidth(1, 310);
-    ListView1->setColumnWidth(2, 90);
-    ListView1->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    honourRoll->header()->setStretchLastSection(false);
+    honourRoll->header()->setSectionsMovable(false);
+    honourRoll->setColumnWidth(0, 80);
+    honourRoll->setColumnWidth(1, 310);
+    honourRoll->setColumnWidth(2, 90);
+    honourRoll->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     // Not the window's green behind the header's empty end.
-    QPalette listColors = ListView1->palette();
+    QPalette listColors = honourRoll->palette();
     listColors.setColor(QPalette::Window, platform::palette::ButtonFace);
     listColors.setColor(QPalette::Button, platform::palette::ButtonFace);
-    ListView1->setPalette(listColors);
-    ListView1->setMouseTracking(true);
-    platform::Connect(ListView1, &QTreeWidget::itemEntered, this,
+    honourRoll->setPalette(listColors);
+    honourRoll->setMouseTracking(true);
+    platform::Connect(honourRoll, &QTreeWidget::itemEntered, this,
                       [this](QTreeWidgetItem* item) { HotTrack(item); });
-    platform::Connect(ListView1, &QTreeWidget::viewportEntered, this,
+    platform::Connect(honourRoll, &QTreeWidget::viewportEntered, this,
                       [this] { HotTrack(nullptr); });
 }
 
-void TOrvaneCG::HotTrack(QTreeWidgetItem* item) {
+void InfoWindow::HotTrack(QTreeWidgetItem* item) {
     // The row under the pointer is underlined, with a hand over it.
     auto underline = [](QTreeWidgetItem* row, bool on) {
         for (int column = 0; column < 3; ++column) {
@@ -334,61 +340,61 @@ void TOrvaneCG::HotTrack(QTreeWidgetItem* item) {
     };
     if (hotItem_ == item)
         return;
-    if (hotItem_ && ListView1->indexOfTopLevelItem(hotItem_) >= 0)
+    if (hotItem_ && honourRoll->indexOfTopLevelItem(hotItem_) >= 0)
         underline(hotItem_, false);
     hotItem_ = item;
     if (item)
         underline(item, true);
-    ListView1->viewport()->setCursor(item ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    honourRoll->viewport()->setCursor(item ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TOrvaneCG::BuildProfilePage() {
-    const QSize size = PageMain->PageArea().size();
-    Panel4 = infowin::MakePanel(TabSheet3, {0, 0, size.width(), 41}, platform::palette::ButtonFace);
-    Panel4->SetBevelOuter(platform::BevelStyle::Raised);
-    Panel4->setFont(infowin::Song(13, true));
-    Panel4->SetCaption(QStringLiteral("Orvane软件实验室简介"));
-    Panel5 = infowin::MakePanel(TabSheet3, {0, 41, 94, size.height() - 41},
-                                platform::palette::ButtonFace);
-    Image2 = infowin::MakeImage(Panel5, {(94 - 62) / 2, (size.height() - 41 - 96) / 2, 62, 96},
-                                "studio_portrait.png");
-    Memo2 = infowin::MakeMemo(TabSheet3, infowin::ProfileText);
-    Memo2->setGeometry(94, 41, size.width() - 94, size.height() - 41);
+void InfoWindow::BuildProfilePage() {
+    const QSize size = pages->PageArea().size();
+    profileHeader =
+        infowin::MakePanel(profilePage, {0, 0, size.width(), 41}, platform::palette::ButtonFace);
+    profileHeader->SetBevelOuter(platform::BevelStyle::Raised);
+    profileHeader->setFont(infowin::Song(13, true));
+    profileHeader->SetCaption(QStringLiteral("Orvane软件实验室简介"));
+    portraitPanel = infowin::MakePanel(profilePage, {0, 41, 94, size.height() - 41},
+                                       platform::palette::ButtonFace);
+    portraitPicture =
+        infowin::MakeImage(portraitPanel, {(94 - 62) / 2, (size.height() - 41 - 96) / 2, 62, 96},
+                           "studio_portrait.png");
+    profileMemo = infowin::MakeMemo(profilePage, infowin::ProfileText);
+    profileMemo->setGeometry(94, 41, size.width() - 94, size.height() - 41);
 }
 
-void TOrvaneCG::BuildPublicServicePage() {
-    const QSize size = PageMain->PageArea().size();
-    Image4 = new platform::Image(TabSheet5);
-    Image4->setGeometry(QRect(QPoint(0, 0), size));
-    Image4->SetStretch(true);
-    Image4->SetPicture(infowin::Picture("studio_publicservice.png"));
+void InfoWindow::BuildPublicServicePage() {
+    const QSize size = pages->PageArea().size();
+    publicServicePicture = new platform::Image(publicServicePage);
+    publicServicePicture->setGeometry(QRect(QPoint(0, 0), size));
+    publicServicePicture->SetStretch(true);
+    publicServicePicture->SetPicture(infowin::Picture("studio_publicservice.png"));
 
     platform::LabelStyle title(platform::PixelFont(QStringLiteral("楷体_GB2312"), 21, true),
                                platform::palette::Lime);
     title.autoSize = true;
-    Label8 = platform::MakeLabel(TabSheet5, {11, 11, 0, 21}, QStringLiteral("保护环境　人人有责"),
-                                 title);
+    appealTitle = platform::MakeLabel(publicServicePage, {11, 11, 0, 21},
+                                      QStringLiteral("保护环境　人人有责"), title);
     platform::LabelStyle line(infowin::Song(), platform::palette::Lime);
     line.autoSize = true;
     const struct {
-        platform::Label* TOrvaneCG::*label;
         int y;
         const char* text;
     } lines[] = {
-        {&TOrvaneCG::Label9, 90, "地球是我们共同的家园，"},
-        {&TOrvaneCG::Label10, 112, "请节约每一滴水、每一度电，"},
-        {&TOrvaneCG::Label11, 134, "少用一次性筷子和塑料袋，"},
-        {&TOrvaneCG::Label12, 156, "多种一棵树，多留一片绿荫，"},
-        {&TOrvaneCG::Label13, 179, "让天更蓝、水更清、山更绿！"},
+        {90, "地球是我们共同的家园，"},      {112, "请节约每一滴水、每一度电，"},
+        {134, "少用一次性筷子和塑料袋，"},   {156, "多种一棵树，多留一片绿荫，"},
+        {179, "让天更蓝、水更清、山更绿！"},
     };
-    for (const auto& row : lines)
-        this->*row.label =
-            platform::MakeLabel(TabSheet5, {210, row.y, 0, 13}, QString::fromUtf8(row.text), line);
-    Label14 = platform::MakeLabel(TabSheet5, {303, 210, 0, 13},
-                                  QStringLiteral("——Orvane软件实验室 倡议"), line);
+    static_assert(std::size(lines) == std::tuple_size_v<decltype(appealLines)>);
+    for (std::size_t i = 0; i < appealLines.size(); ++i)
+        appealLines[i] = platform::MakeLabel(publicServicePage, {210, lines[i].y, 0, 13},
+                                             QString::fromUtf8(lines[i].text), line);
+    appealSignature = platform::MakeLabel(publicServicePage, {303, 210, 0, 13},
+                                          QStringLiteral("——Orvane软件实验室 倡议"), line);
 }
 
-void TOrvaneCG::FormCreate() {
+void InfoWindow::ApplySettings() {
     const platform::Profile& settings = settings_;
     const QString mode = parameters_.value(0).toLower();
     auto* app = platform::Application::Instance();
@@ -401,11 +407,11 @@ void TOrvaneCG::FormCreate() {
         app->SetTitle(caption);
 
     if (mode != QLatin1String("1"))
-        CheckBox1->setVisible(false);
+        dontShowAgainBox->setVisible(false);
     if (mode == QLatin1String("2")) {
-        CheckBox1->setChecked(
+        dontShowAgainBox->setChecked(
             settings.ReadBool(QStringLiteral("SET"), QStringLiteral("ShowGG"), false));
-        CheckBox1->setVisible(true);
+        dontShowAgainBox->setVisible(true);
     }
 
     const QString page = parameters_.value(1);
@@ -413,26 +419,26 @@ void TOrvaneCG::FormCreate() {
         const auto index = core::ParseProfileInteger(page.toStdString());
         if (!index)
             throw platform::Error("'" + page.toStdString() + "' is not a valid integer value");
-        PageMain->SetActivePageIndex(*index);
+        pages->SetActivePageIndex(*index);
     }
 
-    QString banner = Label2->text();
+    QString bannerText = bannerLabel->text();
     const QString tit1 = settings.ReadString("SET", "Tit1", QString());
     if (!tit1.isEmpty())
-        banner = tit1;
+        bannerText = tit1;
     for (const char* key : {"Tit2", "Tit3"}) {
         const QString more = settings.ReadString("SET", QString::fromLatin1(key), QString());
         if (!more.isEmpty())
-            banner += QLatin1Char('\r') + more;
+            bannerText += QLatin1Char('\r') + more;
     }
-    platform::SetLabelText(Label2, banner, false);
+    platform::SetLabelText(bannerLabel, bannerText, false);
 
     const QString tab1 = settings.ReadString("SET", "Tab1", QString());
     if (!tab1.isEmpty())
-        PageMain->SetPageCaption(0, tab1);
+        pages->SetPageCaption(0, tab1);
     const QString tab2 = settings.ReadString("SET", "Tab2", QString());
     if (!tab2.isEmpty())
-        PageMain->SetPageCaption(1, tab2);
+        pages->SetPageCaption(1, tab2);
 
     QStringList lines;
     const int count = std::min(settings.ReadInteger("Txt1", "con", 0), infowin::MaxFileRows);
@@ -443,12 +449,12 @@ void TOrvaneCG::FormCreate() {
         else if (!line.isEmpty())
             lines.append(line);
     }
-    MemSoft->setPlainText(lines.join(QLatin1Char('\n')));
+    featuresMemo->setPlainText(lines.join(QLatin1Char('\n')));
 
     const int rows = std::min(settings.ReadInteger("ry", "c", 0), infowin::MaxFileRows);
     for (int j = 1; j <= rows; ++j) {
         const QString number = QString::number(j);
-        auto* item = new QTreeWidgetItem(ListView1);
+        auto* item = new QTreeWidgetItem(honourRoll);
         item->setText(0, settings.ReadString("ry", number, QString()));
         item->setText(1, settings.ReadString("ry", number + QLatin1Char('a'), QString()));
         item->setText(2, settings.ReadString("ry", number + QLatin1Char('x'), QString()));
@@ -456,29 +462,29 @@ void TOrvaneCG::FormCreate() {
     }
 }
 
-void TOrvaneCG::CheckBox1Click() {
-    if (CheckBox1->isChecked())
+void InfoWindow::StoreDontShowChoice() {
+    if (dontShowAgainBox->isChecked())
         settings_.WriteString(QStringLiteral("SET"), QStringLiteral("ShowGG"), QStringLiteral("1"));
     else
         settings_.DeleteKey(QStringLiteral("SET"), QStringLiteral("ShowGG"));
 }
 
-void TOrvaneCG::Label3Click() { platform::OpenWebAddress(infowin::StudioWebAddress()); }
+void InfoWindow::OpenStudioSite() { platform::OpenWebAddress(infowin::StudioWebAddress()); }
 
-void TOrvaneCG::Label3MouseEnter() {
-    Label3->SetFontStyle(true, true, true);
-    Label3->resize(Label3->sizeHint());
+void InfoWindow::LightUpWebLink() {
+    webLink->SetFontStyle(true, true, true);
+    webLink->resize(webLink->sizeHint());
 }
 
-void TOrvaneCG::Label3MouseLeave() {
-    Label3->SetFontStyle(false, false, false);
-    Label3->resize(Label3->sizeHint());
+void InfoWindow::DimWebLink() {
+    webLink->SetFontStyle(false, false, false);
+    webLink->resize(webLink->sizeHint());
 }
 
-void TOrvaneCG::SpeedButton1Click() { close(); }
+void InfoWindow::CloseWindow() { close(); }
 
-void TOrvaneCG::Image5MouseDown(QWidget* sender, platform::MouseButton, platform::ShiftState shift,
-                                int x, int y) {
+void InfoWindow::StartDrag(QWidget* sender, platform::MouseButton, platform::ShiftState shift,
+                           int x, int y) {
     if ((shift & platform::ssLeft) && !(shift & platform::ssDouble))
         platform::DragWindow(this, sender, QPoint(x, y));
 }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "blocks/BrickGame.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Menu.h"
+#include "platform/Opener.h"
+#include "platform/Timer.h"
+
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+// The falling-block game window "rez": the well, the side panel with the next brick, the
+// menu of sizes, levels, grid and music, driven by the timer and the keys. The rules and
+// the run state live in blocks::BrickGame; this window passes its input on and carries
+// out the effects.
+class BlocksWindow : public platform::Form {
+    Q_OBJECT
+  public:
+    // The clock gives the milliseconds since the program started; the model draws its
+    // bricks from it.
+    explicit BlocksWindow(QWidget* owner, platform::Opener opener = {},
+                          blocks::BrickBoard::Clock clock = core::MillisecondsSinceStart);
+
+    platform::Image* hintsPicture;
+    platform::Label* studioLabel;
+    platform::Bevel* divider;
+    platform::Timer* stepTimer;
+
+    platform::MainMenu* mainMenu;
+    platform::MenuItem* optionsMenu;
+    platform::MenuItem* musicItem;
+    platform::MenuItem* gridItem;
+    platform::MenuItem* sizeMenu;
+    std::array<platform::MenuItem*, 4> sizeItems;
+    platform::MenuItem* levelMenu;
+    std::array<platform::MenuItem*, 8> levelItems;
+    platform::MenuItem* hintsItem;
+    platform::MenuItem* aboutItem;
+    platform::MenuItem* exitItem;
+    platform::MenuItem* startItem;
+    platform::MenuItem* pauseItem;
+    platform::MenuItem* stopItem;
+    platform::MenuItem* exitProgramItem;
+
+    void Prepare();
+    void SteerBrick(int& key, platform::ShiftState shift);
+    void StartOrPause(char16_t& key);
+    void PaintGame(const QRegion& repainted);
+    void Step();
+    void Start();
+    void Pause();
+    void Stop();
+    void ToggleMusic();
+    void ToggleGrid();
+    // Index 0 to 3 of the size items, 0 to 7 of the level items.
+    void ChooseSize(int index);
+    void ChooseLevel(int level);
+    void ShowHints();
+    void ShowAbout();
+    void Quit();
+    void LightUpStudioLabel();
+    void DimStudioLabel();
+
+    const blocks::BrickGame& Game() const { return game_; }
+    blocks::BrickBoard& Board() { return game_.Board(); }
+    const blocks::BrickBoard& Board() const { return game_.Board(); }
+
+    // The messages, as shown.
+    static QString GameOverText(const blocks::ShowGameOver& over);
+    static QString HintsText();
+
+  protected:
+    void CloseGame(platform::CloseAction& action);
+
+  private:
+    void BuildMenu();
+    void BuildControls();
+    void Carry(const blocks::Effects& effects);
+    platform::MenuItem* ItemOf(blocks::MenuItem item) const;
+    void OpenMusic();
+    void PaintCell(int x, int y, int size);
+    void DrawCell(platform::Canvas& canvas, int x, int y, int size) const;
+    // Canvas.Rectangle over the box, skipping what lies outside the region.
+    void PaintBox(const QRect& box, const QRegion& repainted);
+
+    platform::Opener opener_;
+    blocks::BrickGame game_;
+    platform::Pen limePen_;
+    platform::Pen blackPen_;
+    platform::Brush greenBrush_;
+    platform::Brush redBrush_;
+    platform::Brush navyBrush_;
+    int panelLineHeight_ = 0;            // of the side panel's texts
+    std::map<int, QImage> cellPictures_; // a cell of each size, drawn once
+};
