@@ -20,13 +20,15 @@ function(melvo_model target)
   set_property(GLOBAL APPEND PROPERTY MELVO_MODELS ${target})
 endfunction()
 
-# A game's folder: its rules (every source but UnitN.cpp) become melvo_<name>_model, linking
-# only the core; its window (UnitN.cpp) becomes melvo_<name>_window over the platform layer.
+# A game's folder: its rules (every source but its window's) become melvo_<name>_model, linking
+# only the core; its window (<Name>Window.cpp; UnitN.cpp in a folder not renamed yet) becomes
+# melvo_<name>_window over the platform layer.
 function(melvo_game name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(window_sources ${sources})
-  list(FILTER sources EXCLUDE REGEX "/Unit[0-9]+\\.cpp$")
-  list(FILTER window_sources INCLUDE REGEX "/Unit[0-9]+\\.cpp$")
+  set(window_file "/([A-Za-z0-9]+Window|Unit[0-9]+)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "${window_file}")
+  list(FILTER window_sources INCLUDE REGEX "${window_file}")
   melvo_model(melvo_${name}_model ${sources})
   target_link_libraries(melvo_${name}_model PUBLIC melvo_core)
   if(TARGET melvo_platform)

@@ -12,10 +12,10 @@
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "platform/WindowMotion.h"
-#include "points24/Unit6.h"
-#include "puppy/Unit4.h"
+#include "points24/Points24Window.h"
+#include "puppy/PuppyWindow.h"
 #include "rescue/Unit5.h"
-#include "slider/Unit3.h"
+#include "slider/SliderWindow.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

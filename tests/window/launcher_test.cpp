@@ -9,7 +9,7 @@
 #include "platform/MemoryStatus.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayIcon.h"
-#include "points24/Unit6.h"
+#include "points24/Points24Window.h"
 
 #include <QElapsedTimer>
 #include <QFile>

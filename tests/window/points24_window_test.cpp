@@ -2,7 +2,7 @@
 #include "WindowTest.h"
 
 #include "points24/CardGame.h"
-#include "points24/Unit6.h"
+#include "points24/Points24Window.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Screen.h"
 #include "puppy/PuppyGame.h"
-#include "puppy/Unit4.h"
+#include "puppy/PuppyWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -4,7 +4,7 @@
 
 #include "launcher/Unit1.h"
 #include "platform/Error.h"
-#include "slider/Unit3.h"
+#include "slider/SliderWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "puppy/Unit4.h"
+#include "puppy/PuppyWindow.h"
 
 #include "core/Clock.h"
 #include "core/Random.h"

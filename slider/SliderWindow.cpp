@@ -1,4 +1,4 @@
-#include "slider/Unit3.h"
+#include "slider/SliderWindow.h"
 
 #include "platform/Fonts.h"
 #include "platform/FormTables.h"

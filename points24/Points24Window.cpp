@@ -1,4 +1,4 @@
-#include "points24/Unit6.h"
+#include "points24/Points24Window.h"
 
 #include "platform/Fonts.h"
 #include "platform/FormTables.h"
