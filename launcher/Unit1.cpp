@@ -195,7 +195,7 @@ void Tmelvop::dxfColorButton2Click() {
     OpenModal(std::make_unique<TForm2>(this, OpenerForGames()), false);
 }
 void Tmelvop::dxfColorButton3Click() {
-    OpenModal(std::make_unique<TForm3>(this, OpenerForGames()), true);
+    OpenModal(std::make_unique<SliderWindow>(this, OpenerForGames()), true);
 }
 void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }
 

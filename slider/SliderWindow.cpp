@@ -18,17 +18,27 @@ const char* const PiecePictures[slider::PieceCount] = {
     "DAT\\24.bmp", "DAT\\14.bmp", "DAT\\15.bmp", "DAT\\16.bmp", "DAT\\17.bmp",
 };
 
-using LabelRow = platform::ControlRow<TForm3, platform::Label>;
-using ButtonRow = platform::ControlRow<TForm3, platform::Button>;
+struct Verse {
+    int top;
+    const char* text; // UTF-8
+};
+
+const Verse Verses[SliderWindow::VerseCount] = {
+    {49, "兵不在多，四个则行"},      {75, "将不在广，五虎则灵"},      {102, "斯是游戏，唯吾闲情"},
+    {128, "曹操逃得快，小兵追得勤"}, {154, "过关斩将，聚会四星"},     {180, "华容小道，关羽动心"},
+    {207, "私放曹操，报答恩情"},     {233, "有诗云：华容游戏见真情"},
+};
+
+using ButtonRow = platform::ControlRow<SliderWindow, platform::Button>;
 
 const QString WinText = QStringLiteral("你胜利了！你真行！");
 const QString WinTitle = QStringLiteral("恭喜");
 
 } // namespace
 
-TForm3::TForm3(QWidget* owner, platform::Opener opener)
+SliderWindow::SliderWindow(QWidget* owner, platform::Opener opener)
     : platform::Form(owner), opener_(std::move(opener)) {
-    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+    OnClose = [this](platform::CloseAction& action) { FreeOnClose(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("华容道"));
     SetClientSize(535 + 2 * FrameWidth, 366 + 2 * FrameWidth);
@@ -39,54 +49,45 @@ TForm3::TForm3(QWidget* owner, platform::Opener opener)
     MakePieces();
 }
 
-void TForm3::BuildControls() {
-    Panel1 = new platform::Panel(Client());
-    Panel1->setGeometry(FrameWidth, FrameWidth, 310, 366);
-    Panel1->SetColor(Navy);
+void SliderWindow::BuildControls() {
+    boardPanel = new platform::Panel(Client());
+    boardPanel->setGeometry(FrameWidth, FrameWidth, 310, 366);
+    boardPanel->SetColor(Navy);
 
     platform::LabelStyle exit(platform::PixelFont(QStringLiteral("楷体_GB2312"), 32, true), Red);
     exit.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    Label1 = platform::MakeLabel(Panel1, {101, 306, 100, 33}, QStringLiteral("出  口"), exit);
+    exitLabel =
+        platform::MakeLabel(boardPanel, {101, 306, 100, 33}, QStringLiteral("出  口"), exit);
 
-    Panel2 = new platform::Panel(Client());
-    Panel2->setGeometry(FrameWidth + 310, FrameWidth, 225, 366);
-    Panel2->SetColor(Navy);
+    sidePanel = new platform::Panel(Client());
+    sidePanel->setGeometry(FrameWidth + 310, FrameWidth, 225, 366);
+    sidePanel->SetColor(Navy);
 
     platform::LabelStyle title(platform::PixelFont(QStringLiteral("黑体"), 20, true), Lime);
     title.background = Navy;
     title.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    Label3 = platform::MakeLabel(Panel2, {13, 15, 200, 20}, QStringLiteral("华容小径"), title);
+    titleLabel =
+        platform::MakeLabel(sidePanel, {13, 15, 200, 20}, QStringLiteral("华容小径"), title);
 
     platform::LabelStyle verse(platform::PixelFont(QStringLiteral("宋体"), 14, true), Lime);
     verse.background = Navy;
     verse.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    const LabelRow verses[] = {
-        {&TForm3::Label4, {13, 49, 200, 20}, "兵不在多，四个则行"},
-        {&TForm3::Label5, {13, 75, 200, 20}, "将不在广，五虎则灵"},
-        {&TForm3::Label6, {13, 102, 200, 20}, "斯是游戏，唯吾闲情"},
-        {&TForm3::Label7, {13, 128, 200, 20}, "曹操逃得快，小兵追得勤"},
-        {&TForm3::Label8, {13, 154, 200, 20}, "过关斩将，聚会四星"},
-        {&TForm3::Label9, {13, 180, 200, 20}, "华容小道，关羽动心"},
-        {&TForm3::Label10, {13, 207, 200, 20}, "私放曹操，报答恩情"},
-        {&TForm3::Label11, {13, 233, 200, 20}, "有诗云：华容游戏见真情"},
-    };
-    platform::MakeControls<TForm3, platform::Label>(
-        this, verses, [this, &verse](QRect bounds, const QString& text) {
-            return platform::MakeLabel(Panel2, bounds, text, verse);
-        });
+    for (int i = 0; i < VerseCount; ++i)
+        verseLabels[i] = platform::MakeLabel(sidePanel, {13, Verses[i].top, 200, 20},
+                                             QString::fromUtf8(Verses[i].text), verse);
 
     platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
     clock.background = Navy;
     clock.alignment = Qt::AlignCenter;
-    Label12 = platform::MakeLabel(Panel2, {13, 259, 200, 25}, QString(), clock);
+    clockLabel = platform::MakeLabel(sidePanel, {13, 259, 200, 25}, QString(), clock);
 
     const ButtonRow buttons[] = {
-        {&TForm3::Button1, {16, 296, 81, 25}, "重新开始", &TForm3::Button1Click},
-        {&TForm3::Button2, {126, 296, 75, 25}, "退出游戏", &TForm3::Button2Click},
+        {&SliderWindow::restartButton, {16, 296, 81, 25}, "重新开始", &SliderWindow::Restart},
+        {&SliderWindow::quitButton, {126, 296, 75, 25}, "退出游戏", &SliderWindow::CloseWindow},
     };
-    platform::MakeControls<TForm3, platform::Button>(
+    platform::MakeControls<SliderWindow, platform::Button>(
         this, buttons, [this](QRect bounds, const QString& caption) {
-            platform::Button* button = platform::MakeButton(Panel2, bounds, caption);
+            platform::Button* button = platform::MakeButton(sidePanel, bounds, caption);
             button->setCursor(Qt::PointingHandCursor);
             return button;
         });
@@ -95,61 +96,57 @@ void TForm3::BuildControls() {
     kai.setUnderline(true);
     platform::LabelStyle welcome(kai, Lime);
     welcome.autoSize = true;
-    Label131 = platform::MakeLabel(Panel2, {31, 337, 0, 0}, QStringLiteral("Orvane软件  欢迎使用"),
-                                   welcome);
-    Label131->setCursor(Qt::WhatsThisCursor);
-    Label131->OnClick = [this] { Label131Click(); };
-    Label131->OnMouseEnter = [this] { Label131MouseEnter(); };
-    Label131->OnMouseLeave = [this] { Label131MouseLeave(); };
+    welcomeLabel = platform::MakeLabel(sidePanel, {31, 337, 0, 0},
+                                       QStringLiteral("Orvane软件  欢迎使用"), welcome);
+    welcomeLabel->setCursor(Qt::WhatsThisCursor);
+    welcomeLabel->OnClick = [this] { ShowAbout(); };
+    welcomeLabel->OnMouseEnter = [this] { HighlightWelcome(true); };
+    welcomeLabel->OnMouseLeave = [this] { HighlightWelcome(false); };
 
     // The clock counts from the moment the window is made, shown or not.
-    Timer1 = new platform::Timer(this, 1000);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer1->SetEnabled(game_.ClockRunning());
+    clockTimer = new platform::Timer(this, 1000);
+    clockTimer->OnTimer = [this] { Tick(); };
+    clockTimer->SetEnabled(game_.ClockRunning());
 }
 
-void TForm3::MakePieces() {
+void SliderWindow::MakePieces() {
     for (int i = 0; i < slider::PieceCount; ++i) {
-        auto* piece = new platform::BitBtn(Panel1);
-        const slider::PiecePoint at = game_.Board().PiecePos[i];
-        const slider::PieceExtent size = game_.Board().PieceSize[i];
-        piece->setGeometry(at.Left, at.Top, size.Width, size.Height);
+        auto* piece = new platform::BitBtn(boardPanel);
+        const core::Point at = game_.Board().PiecePos[i];
+        const core::Size size = game_.Board().PieceSize[i];
+        piece->setGeometry(at.X, at.Y, size.Width, size.Height);
         piece->Tag = i;
-        piece->OnMouseDown = [this, piece](platform::MouseButton button, platform::ShiftState shift,
-                                           int x,
-                                           int y) { PieceMouseDown(piece, button, shift, x, y); };
-        piece->OnMouseUp = [this, piece](platform::MouseButton button, platform::ShiftState shift,
-                                         int x,
-                                         int y) { PieceMouseUp(piece, button, shift, x, y); };
-        Pieces[i] = piece;
+        // Neither handler looks at the button or the shift keys.
+        piece->OnMouseDown = [this](platform::MouseButton, platform::ShiftState, int x, int y) {
+            PressPiece(x, y);
+        };
+        piece->OnMouseUp = [this, piece](platform::MouseButton, platform::ShiftState, int x,
+                                         int y) { ReleasePiece(piece, x, y); };
+        pieces[i] = piece;
     }
     // Board first, then the side panel's buttons.
     for (int i = 1; i < slider::PieceCount; ++i)
-        setTabOrder(Pieces[i - 1], Pieces[i]);
-    setTabOrder(Pieces[slider::PieceCount - 1], Button1);
-    setTabOrder(Button1, Button2);
+        setTabOrder(pieces[i - 1], pieces[i]);
+    setTabOrder(pieces[slider::PieceCount - 1], restartButton);
+    setTabOrder(restartButton, quitButton);
 
     for (int i = 0; i < slider::PieceCount; ++i)
-        Pieces[i]->SetGlyph(platform::LoadAssetPicture(QString::fromLatin1(PiecePictures[i])));
+        pieces[i]->SetGlyph(platform::LoadAssetPicture(QString::fromLatin1(PiecePictures[i])));
 }
 
-void TForm3::PieceMouseDown(platform::BitBtn*, platform::MouseButton, platform::ShiftState, int x,
-                            int y) {
-    Carry(game_.Press(x, y));
+void SliderWindow::PressPiece(int x, int y) { Carry(game_.Press(x, y)); }
+
+void SliderWindow::ReleasePiece(platform::BitBtn* piece, int x, int y) {
+    Carry(game_.Release(piece->Tag, x, y));
 }
 
-void TForm3::PieceMouseUp(platform::BitBtn* sender, platform::MouseButton, platform::ShiftState,
-                          int x, int y) {
-    Carry(game_.Release(sender->Tag, x, y));
-}
+void SliderWindow::Tick() { Carry(game_.Tick()); }
 
-void TForm3::Timer1Timer() { Carry(game_.Tick()); }
+void SliderWindow::Restart() { Carry(game_.Restart()); }
 
-void TForm3::Button1Click() { Carry(game_.Restart()); }
+void SliderWindow::CloseWindow() { close(); }
 
-void TForm3::Button2Click() { close(); }
-
-void TForm3::Label131Click() {
+void SliderWindow::ShowAbout() {
     Carry(game_.HoldClock());
     // The launcher's about handler shows the launcher again when the about window closes;
     // it stays hidden while the puzzle is open.
@@ -158,21 +155,23 @@ void TForm3::Label131Click() {
     Carry(game_.ResumeClock());
 }
 
-void TForm3::Label131MouseEnter() { Label131->SetFontColor(Red); }
+void SliderWindow::HighlightWelcome(bool highlighted) {
+    welcomeLabel->SetFontColor(highlighted ? Red : Lime);
+}
 
-void TForm3::Label131MouseLeave() { Label131->SetFontColor(Lime); }
+void SliderWindow::FreeOnClose(platform::CloseAction& action) {
+    action = platform::CloseAction::Free;
+}
 
-void TForm3::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }
-
-void TForm3::Carry(const slider::Effects& effects) {
+void SliderWindow::Carry(const slider::Effects& effects) {
     core::Apply(
         effects,
         [this](const slider::PlacePiece& e) {
-            Pieces[static_cast<std::size_t>(e.index)]->move(e.at.Left, e.at.Top);
+            pieces[static_cast<std::size_t>(e.Index)]->move(e.At.X, e.At.Y);
         },
-        [this](const slider::RunClock& e) { Timer1->SetEnabled(e.running); },
+        [this](const slider::RunTimer& e) { clockTimer->SetEnabled(e.Running); },
         [this](const slider::ShowClock& e) {
-            Label12->setText(QStringLiteral("已过时间：") + QString::number(e.seconds) + "秒");
+            clockLabel->setText(QStringLiteral("已过时间：") + QString::number(e.Seconds) + "秒");
         },
         [this](const slider::AnnounceWin&) {
             platform::MessageBox(this, WinText, WinTitle, platform::MB_OK);
@@ -182,7 +181,7 @@ void TForm3::Carry(const slider::Effects& effects) {
             // The first box stays open as long as the player likes; its time counts.
             platform::MessageBox(this,
                                  WinText + QStringLiteral("，你所花时间为：") +
-                                     QString::number(e.seconds) + "秒",
+                                     QString::number(e.Seconds) + "秒",
                                  WinTitle, platform::MB_OK);
         });
 }

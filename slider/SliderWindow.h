@@ -12,48 +12,42 @@
 
 // The sliding-block puzzle window: one picture button per piece on the navy board, the
 // verses, the clock, restart and quit on the side panel.
-class TForm3 : public platform::Form {
+class SliderWindow : public platform::Form {
     Q_OBJECT
   public:
+    static constexpr int VerseCount = 8;
+
     // Throws platform::Error when a piece picture cannot be loaded.
-    explicit TForm3(QWidget* owner, platform::Opener opener = {});
+    explicit SliderWindow(QWidget* owner, platform::Opener opener = {});
 
-    platform::Panel* Panel1;
-    platform::Label* Label1;
-    platform::Panel* Panel2;
-    platform::Label* Label3;
-    platform::Label* Label4;
-    platform::Label* Label5;
-    platform::Label* Label6;
-    platform::Label* Label7;
-    platform::Label* Label8;
-    platform::Label* Label9;
-    platform::Label* Label10;
-    platform::Label* Label11;
-    platform::Label* Label12;
-    platform::Label* Label131;
-    platform::Button* Button1;
-    platform::Button* Button2;
-    platform::Timer* Timer1;
-
-    std::array<platform::BitBtn*, slider::PieceCount> Pieces{};
+    platform::Panel* boardPanel;
+    platform::Label* exitLabel;
+    platform::Panel* sidePanel;
+    platform::Label* titleLabel;
+    std::array<platform::Label*, VerseCount> verseLabels{};
+    platform::Label* clockLabel;
+    platform::Button* restartButton;
+    platform::Button* quitButton;
+    platform::Label* welcomeLabel;
+    platform::Timer* clockTimer;
+    std::array<platform::BitBtn*, slider::PieceCount> pieces{};
 
     const slider::PuzzleGame& Game() const { return game_; }
     const slider::PuzzleBoard& Board() const { return game_.Board(); }
 
-    void PieceMouseDown(platform::BitBtn* sender, platform::MouseButton button,
-                        platform::ShiftState shift, int x, int y);
-    void PieceMouseUp(platform::BitBtn* sender, platform::MouseButton button,
-                      platform::ShiftState shift, int x, int y);
-    void Timer1Timer();
-    void Button1Click();
-    void Button2Click();
-    void Label131Click();
-    void Label131MouseEnter();
-    void Label131MouseLeave();
+    // A press and a release on a piece button, at x, y in that button's coordinates.
+    void PressPiece(int x, int y);
+    void ReleasePiece(platform::BitBtn* piece, int x, int y);
+    // One second of the clock.
+    void Tick();
+    void Restart();
+    void CloseWindow();
+    // The about window, with the clock held while it is open.
+    void ShowAbout();
+    void HighlightWelcome(bool highlighted);
 
   protected:
-    void FormClose(platform::CloseAction& action);
+    void FreeOnClose(platform::CloseAction& action);
 
   private:
     void BuildControls();
