@@ -197,7 +197,7 @@ void Tmelvop::dxfColorButton2Click() {
 void Tmelvop::dxfColorButton3Click() {
     OpenModal(std::make_unique<SliderWindow>(this, OpenerForGames()), true);
 }
-void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<TForm4>(this), true); }
+void Tmelvop::dxfColorButton7Click() { OpenModal(std::make_unique<PuppyWindow>(this), true); }
 
 void Tmelvop::dxfColorButton4Click() { OpenModal(std::make_unique<TForm5>(this), true); }
 

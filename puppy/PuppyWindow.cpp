@@ -25,14 +25,15 @@ const QString HelpText =
                    "追逃跑的小狗，因为它偷了我的脚踏车*p^...... 瞄准->出手 逮住它！\r\r"
                    "注：空格键即[开始]或[暂停]游戏！\r逮一只得5分，逃跑一次减1分，失手2分。");
 
-using LabelRow = platform::ControlRow<TForm4, platform::Label>;
-using ButtonRow = platform::ControlRow<TForm4, platform::SpeedButton>;
-using LevelRow = platform::MenuRow<TForm4>;
+using LabelRow = platform::ControlRow<PuppyWindow, platform::Label>;
+using ButtonRow = platform::ControlRow<PuppyWindow, platform::SpeedButton>;
+
+const char* const LevelCaptions[puppy::LevelCount] = {"走狗级", "奔狗级", "飞狗级"};
 
 } // namespace
 
-TForm4::TForm4(QWidget* owner) : platform::Form(owner) {
-    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+PuppyWindow::PuppyWindow(QWidget* owner) : platform::Form(owner) {
+    OnClose = [this](platform::CloseAction& action) { SlideAwayOnClose(action); };
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("zuz"));
     SetBorderStyle(platform::BorderStyle::Single);
@@ -43,55 +44,60 @@ TForm4::TForm4(QWidget* owner) : platform::Form(owner) {
     Canvas.Brush.Color = Qt::black;
     BuildControls();
     CenterOnScreen();
-    OnCreate = [this] { FormCreate(); };
+    OnCreate = [this] { Prepare(); };
     Created();
 }
 
-TForm4::~TForm4() { FormDestroy(); }
+PuppyWindow::~PuppyWindow() { TearDown(); }
 
-void TForm4::BuildControls() {
+void PuppyWindow::BuildControls() {
     platform::LabelStyle text(font(), Lime);
     text.autoSize = true;
     // Sized to their texts.
     const LabelRow labels[] = {
-        {&TForm4::Label1, {11, 261, 0, 0}, "时间"},    {&TForm4::Label5, {59, 261, 0, 0}, "逃跑"},
-        {&TForm4::Label2, {111, 261, 0, 0}, "捉住"},   {&TForm4::Label3, {156, 261, 0, 0}, "失手"},
-        {&TForm4::Label4, {205, 261, 0, 0}, "总分"},   {&TForm4::TimeLabel, {15, 289, 0, 0}, "00"},
-        {&TForm4::EscapedLabel, {65, 289, 0, 0}, "0"}, {&TForm4::HitsLabel, {118, 289, 0, 0}, "0"},
-        {&TForm4::MissLabel, {162, 289, 0, 0}, "0"},   {&TForm4::ScoreLabel, {208, 289, 0, 0}, "0"},
+        {&PuppyWindow::timeCaption, {11, 261, 0, 0}, "时间"},
+        {&PuppyWindow::escapedCaption, {59, 261, 0, 0}, "逃跑"},
+        {&PuppyWindow::caughtCaption, {111, 261, 0, 0}, "捉住"},
+        {&PuppyWindow::missesCaption, {156, 261, 0, 0}, "失手"},
+        {&PuppyWindow::scoreCaption, {205, 261, 0, 0}, "总分"},
+        {&PuppyWindow::timeLabel, {15, 289, 0, 0}, "00"},
+        {&PuppyWindow::escapedLabel, {65, 289, 0, 0}, "0"},
+        {&PuppyWindow::caughtLabel, {118, 289, 0, 0}, "0"},
+        {&PuppyWindow::missesLabel, {162, 289, 0, 0}, "0"},
+        {&PuppyWindow::scoreLabel, {208, 289, 0, 0}, "0"},
     };
-    platform::MakeControls<TForm4, platform::Label>(
+    platform::MakeControls<PuppyWindow, platform::Label>(
         this, labels, [this, &text](QRect bounds, const QString& caption) {
             return platform::MakeLabel(this, bounds, caption, text);
         });
 
-    GameOverImage = new platform::Image(this);
-    GameOverImage->setGeometry(100, 93, 32, 32);
-    GameOverImage->SetAutoSize(true);
-    GameOverImage->SetPicture(platform::LoadPicture(QStringLiteral(":/gameover.ico")));
-    GameOverImage->hide();
+    gameOverPicture = new platform::Image(this);
+    gameOverPicture->setGeometry(100, 93, 32, 32);
+    gameOverPicture->SetAutoSize(true);
+    gameOverPicture->SetPicture(platform::LoadPicture(QStringLiteral(":/gameover.ico")));
+    gameOverPicture->hide();
 
     platform::LabelStyle over(platform::PixelFont(QStringLiteral("楷体_GB2312"), 20, true), Red);
     over.background = Qt::black;
-    w1 = platform::MakeLabel(this, {73, 140, 104, 21}, QStringLiteral("游戏结束"), over);
-    w1->hide();
+    gameOverText = platform::MakeLabel(this, {73, 140, 104, 21}, QStringLiteral("游戏结束"), over);
+    gameOverText->hide();
 
-    Panel1 = new platform::Panel(this);
-    Panel1->setGeometry(0, 325, 245, 27);
-    Panel1->SetColor(Qt::black);
-    Panel1->setCursor(Qt::PointingHandCursor);
+    buttonBar = new platform::Panel(this);
+    buttonBar->setGeometry(0, 325, 245, 27);
+    buttonBar->SetColor(Qt::black);
+    buttonBar->setCursor(Qt::PointingHandCursor);
 
     const ButtonRow buttons[] = {
-        {&TForm4::New1, {3, 4, 39, 20}, "开始", &TForm4::New1Click},
-        {&TForm4::Pause1, {43, 4, 39, 20}, "暂停", &TForm4::Pause1Click},
-        {&TForm4::Options1, {83, 4, 39, 20}, "设置", &TForm4::Options1Click},
-        {&TForm4::Stop1, {123, 4, 39, 20}, "结束", &TForm4::Stop1Click},
-        {&TForm4::SpeedButton6, {163, 4, 39, 20}, "说明", &TForm4::SpeedButton6Click},
-        {&TForm4::SpeedButton5, {204, 4, 39, 20}, "退出", &TForm4::SpeedButton5Click},
+        {&PuppyWindow::startButton, {3, 4, 39, 20}, "开始", &PuppyWindow::Start},
+        {&PuppyWindow::pauseButton, {43, 4, 39, 20}, "暂停", &PuppyWindow::Pause},
+        {&PuppyWindow::levelButton, {83, 4, 39, 20}, "设置", &PuppyWindow::ShowLevelMenu},
+        {&PuppyWindow::stopButton, {123, 4, 39, 20}, "结束", &PuppyWindow::Stop},
+        {&PuppyWindow::helpButton, {163, 4, 39, 20}, "说明", &PuppyWindow::ShowHelp},
+        {&PuppyWindow::quitButton, {204, 4, 39, 20}, "退出", &PuppyWindow::CloseWindow},
     };
-    platform::MakeControls<TForm4, platform::SpeedButton>(
+    platform::MakeControls<PuppyWindow, platform::SpeedButton>(
         this, buttons, [this](QRect bounds, const QString& caption) {
-            auto* button = new platform::SpeedButton(caption, Panel1);
+            auto* button = new platform::SpeedButton(caption, buttonBar);
             button->setGeometry(bounds);
             button->setFont(font());
             button->SetFontColor(Lime);
@@ -99,26 +105,27 @@ void TForm4::BuildControls() {
             return button;
         });
 
-    Timer1 = new platform::Timer(this, 100);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
+    tickTimer = new platform::Timer(this, 100);
+    tickTimer->OnTimer = [this] { Tick(); };
 
-    PopupMenu1 = new platform::PopupMenu(this);
-    const LevelRow levels[] = {
-        {&TForm4::N1, "走狗级", &TForm4::N1Click},
-        {&TForm4::N2, "奔狗级", &TForm4::N2Click},
-        {&TForm4::N3, "飞狗级", &TForm4::N3Click},
+    levelMenu = new platform::PopupMenu(this);
+    for (int i = 0; i < puppy::LevelCount; ++i) {
+        const int level = i + 1;
+        levelItems[i] = levelMenu->Add(QString::fromUtf8(LevelCaptions[i]),
+                                       [this, level] { ChooseLevel(level); });
+        levelItems[i]->SetRadioItem(true);
+    }
+    levelItems[0]->SetChecked(true);
+
+    // The field takes every button; neither handler looks at which one or at the shift keys.
+    OnMouseDown = [this](platform::MouseButton, platform::ShiftState, int x, int y) {
+        Strike(x, y);
     };
-    platform::AddItems<TForm4>(this, PopupMenu1, levels);
-    for (platform::MenuItem* item : {N1, N2, N3})
-        item->SetRadioItem(true);
-    N1->SetChecked(true);
-
-    OnMouseDown = [this](auto... args) { FormMouseDown(args...); };
-    OnMouseUp = [this](auto... args) { FormMouseUp(args...); };
-    OnKeyPress = [this](char16_t& key) { FormKeyPress(key); };
+    OnMouseUp = [this](platform::MouseButton, platform::ShiftState, int, int) { LiftMallet(); };
+    OnKeyPress = [this](char16_t& key) { TypeCharacter(key); };
 }
 
-void TForm4::FormCreate() {
+void PuppyWindow::Prepare() {
     platform::Screen::SetCursorAt(puppy::crMalet,
                                   platform::Screen::LoadCursorFile(QStringLiteral(":/Malet.cur")));
     platform::Screen::SetCursorAt(
@@ -126,112 +133,106 @@ void TForm4::FormCreate() {
 
     auto generator =
         std::make_shared<core::Random>(static_cast<std::uint32_t>(core::SecondsSinceEpoch()));
-    Random = [generator] { return generator->next(); };
+    nextRandom = [generator] { return generator->next(); };
 
     livePicture_ = platform::LoadPicture(QStringLiteral(":/Live.bmp"));
     deadPicture_ = platform::LoadPicture(QStringLiteral(":/Dead.bmp"));
 
     // Sets the mallet as the application cursor among the rest.
-    Carry(game_.FormCreate());
+    Carry(game_.Prepare());
 
     if (auto* app = platform::Application::Instance()) {
-        minimizeBinding_ = platform::Connect(app, &platform::Application::Minimized, this,
-                                             [this] { Pause1Click(); });
-        restoreBinding_ = platform::Connect(app, &platform::Application::Restored, this,
-                                            [this] { Pause1Click(); });
+        minimizeBinding_ =
+            platform::Connect(app, &platform::Application::Minimized, this, [this] { Pause(); });
+        restoreBinding_ =
+            platform::Connect(app, &platform::Application::Restored, this, [this] { Pause(); });
     }
 }
 
-void TForm4::FormDestroy() {
+void PuppyWindow::TearDown() {
     QObject::disconnect(minimizeBinding_);
     QObject::disconnect(restoreBinding_);
-    Timer1->SetEnabled(false);
+    tickTimer->SetEnabled(false);
     // A window that goes without closing must not leave the mallet behind either.
     RestoreCursors();
 }
 
-void TForm4::RestoreCursors() {
+void PuppyWindow::RestoreCursors() {
     platform::Screen::RemoveCursorAt(puppy::crMalet);
     platform::Screen::RemoveCursorAt(puppy::crMaletDown);
     platform::Screen::SetCursor(platform::crDefault);
 }
 
-void TForm4::Carry(const puppy::Effects& effects) {
+void PuppyWindow::Carry(const puppy::Effects& effects) {
     core::Apply(
         effects,
         [this](const puppy::DrawPicture& e) {
-            Canvas.Draw(e.at.X, e.at.Y,
-                        e.picture == puppy::Picture::Live ? livePicture_ : deadPicture_);
+            Canvas.Draw(e.At.X, e.At.Y,
+                        e.Which == puppy::Picture::Live ? livePicture_ : deadPicture_);
         },
         [this](const puppy::ClearRect& e) {
-            Canvas.FillRect(QRect(e.at.X, e.at.Y, e.width, e.height));
+            Canvas.FillRect(QRect(e.Area.Left, e.Area.Top, e.Area.Width(), e.Area.Height()));
         },
-        [this](const puppy::WriteLabels& e) {
-            platform::SetLabelText(TimeLabel, platform::Q(e.texts.TimeLabel), true);
-            platform::SetLabelText(EscapedLabel, platform::Q(e.texts.EscapedLabel), true);
-            platform::SetLabelText(HitsLabel, platform::Q(e.texts.HitsLabel), true);
-            platform::SetLabelText(MissLabel, platform::Q(e.texts.MissLabel), true);
-            platform::SetLabelText(ScoreLabel, platform::Q(e.texts.ScoreLabel), true);
+        [this](const puppy::ShowScore& e) {
+            platform::SetLabelText(timeLabel, platform::Q(e.Texts.TimeLeft), true);
+            platform::SetLabelText(escapedLabel, platform::Q(e.Texts.Escaped), true);
+            platform::SetLabelText(caughtLabel, platform::Q(e.Texts.Caught), true);
+            platform::SetLabelText(missesLabel, platform::Q(e.Texts.Misses), true);
+            platform::SetLabelText(scoreLabel, platform::Q(e.Texts.Score), true);
         },
-        [this](const puppy::SetTimer& e) { Timer1->SetEnabled(e.enabled); },
-        [this](const puppy::EnableButton& e) {
-            platform::SpeedButton* const buttons[] = {New1, Options1, Stop1};
-            buttons[static_cast<int>(e.button)]->setEnabled(e.enabled);
+        [this](const puppy::RunTimer& e) { tickTimer->SetEnabled(e.Running); },
+        [this](const puppy::EnableControl& e) {
+            platform::SpeedButton* const controls[puppy::ControlCount] = {startButton, levelButton,
+                                                                          stopButton};
+            controls[static_cast<int>(e.Which)]->setEnabled(e.Enabled);
         },
-        [this](const puppy::SetPauseCaption& e) { Pause1->setText(platform::Q(e.caption)); },
+        [this](const puppy::SetPauseCaption& e) { pauseButton->setText(platform::Q(e.Caption)); },
         [this](const puppy::ShowGameOverMarks& e) {
-            GameOverImage->setVisible(e.visible);
-            w1->setVisible(e.visible);
+            gameOverPicture->setVisible(e.Visible);
+            gameOverText->setVisible(e.Visible);
         },
         [](const puppy::PlayStrikeSound&) {
             platform::PlaySoundFile(QString::fromUtf8(puppy::StrikeSoundFile));
         },
-        [](const puppy::SetCursor& e) { platform::Screen::SetCursor(e.cursor); },
-        [this](const puppy::TickLevelItem& e) {
-            N1->SetChecked(e.level == 1);
-            N2->SetChecked(e.level == 2);
-            N3->SetChecked(e.level == 3);
+        [](const puppy::SetCursor& e) { platform::Screen::SetCursor(e.Cursor); },
+        [this](const puppy::MarkLevel& e) {
+            for (int i = 0; i < puppy::LevelCount; ++i)
+                levelItems[i]->SetChecked(e.Level == i + 1);
         });
-    Timer1->Tag = game_.Ticks;
 }
 
-void TForm4::New1Click() { Carry(game_.New1Click()); }
+void PuppyWindow::Start() { Carry(game_.Start()); }
 
-void TForm4::Timer1Timer() { Carry(game_.Timer1Timer(Random())); }
+void PuppyWindow::Tick() { Carry(game_.Tick(nextRandom())); }
 
-void TForm4::FormMouseDown(platform::MouseButton, platform::ShiftState, int X, int Y) {
-    Carry(game_.FormMouseDown(X, Y));
+void PuppyWindow::Strike(int x, int y) { Carry(game_.Strike(x, y)); }
+
+void PuppyWindow::LiftMallet() { Carry(game_.LiftMallet()); }
+
+void PuppyWindow::Stop() { Carry(game_.Stop()); }
+
+void PuppyWindow::Pause() { Carry(game_.Pause()); }
+
+void PuppyWindow::TypeCharacter(char16_t& key) { Carry(game_.TypeCharacter(key)); }
+
+void PuppyWindow::ShowLevelMenu() {
+    const QPoint below(levelButton->x() + 1,
+                       levelButton->y() + levelButton->height() + buttonBar->y());
+    levelMenu->Popup(this, below);
 }
 
-void TForm4::FormMouseUp(platform::MouseButton, platform::ShiftState, int, int) {
-    Carry(game_.FormMouseUp());
-}
+void PuppyWindow::ChooseLevel(int level) { Carry(game_.SetLevel(level)); }
 
-void TForm4::Stop1Click() { Carry(game_.Stop1Click()); }
-
-void TForm4::Pause1Click() { Carry(game_.Pause1Click()); }
-
-void TForm4::FormKeyPress(char16_t& key) { Carry(game_.FormKeyPress(key)); }
-
-void TForm4::Options1Click() {
-    const QPoint below(Options1->x() + 1, Options1->y() + Options1->height() + Panel1->y());
-    PopupMenu1->Popup(this, below);
-}
-
-void TForm4::N1Click() { Carry(game_.N1Click()); }
-void TForm4::N2Click() { Carry(game_.N2Click()); }
-void TForm4::N3Click() { Carry(game_.N3Click()); }
-
-void TForm4::SpeedButton6Click() {
+void PuppyWindow::ShowHelp() {
     platform::MessageBox(this, HelpText, QStringLiteral("zuz提示"), platform::MB_OK);
 }
 
-void TForm4::SpeedButton5Click() { close(); }
+void PuppyWindow::CloseWindow() { close(); }
 
-void TForm4::FormClose(platform::CloseAction& action) {
+void PuppyWindow::SlideAwayOnClose(platform::CloseAction& action) {
     // No tick may change the game behind the window's picture while it slides away; the
     // picture slides on its own, so the window closes at once.
-    Timer1->SetEnabled(false);
+    tickTimer->SetEnabled(false);
     platform::SlideAway(this, 200,
                         platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_NEGATIVE |
                             platform::AW_HOR_POSITIVE);

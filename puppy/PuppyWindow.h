@@ -10,70 +10,71 @@
 #include <QMetaObject>
 #include <QPixmap>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 // The catch-the-puppy window: five holes on a black field, the counters below it and a bar
 // of flat buttons. The rules live in puppy::PuppyGame; this window carries out its effects.
-class TForm4 : public platform::Form {
+class PuppyWindow : public platform::Form {
     Q_OBJECT
   public:
-    explicit TForm4(QWidget* owner);
-    ~TForm4() override;
+    explicit PuppyWindow(QWidget* owner);
+    ~PuppyWindow() override;
 
-    platform::Label* Label1;
-    platform::Label* Label5;
-    platform::Label* Label2;
-    platform::Label* Label3;
-    platform::Label* Label4;
-    platform::Label* TimeLabel;
-    platform::Label* EscapedLabel;
-    platform::Label* HitsLabel;
-    platform::Label* MissLabel;
-    platform::Label* ScoreLabel;
-    platform::Image* GameOverImage;
-    platform::Label* w1;
-    platform::Panel* Panel1;
-    platform::SpeedButton* New1;
-    platform::SpeedButton* Pause1;
-    platform::SpeedButton* Options1;
-    platform::SpeedButton* Stop1;
-    platform::SpeedButton* SpeedButton6;
-    platform::SpeedButton* SpeedButton5;
-    platform::Timer* Timer1; // its Tag holds the game's tick count
-    platform::PopupMenu* PopupMenu1;
-    platform::MenuItem* N1;
-    platform::MenuItem* N2;
-    platform::MenuItem* N3;
+    platform::Label* timeCaption;
+    platform::Label* escapedCaption;
+    platform::Label* caughtCaption;
+    platform::Label* missesCaption;
+    platform::Label* scoreCaption;
+    platform::Label* timeLabel;
+    platform::Label* escapedLabel;
+    platform::Label* caughtLabel;
+    platform::Label* missesLabel;
+    platform::Label* scoreLabel;
+    platform::Image* gameOverPicture;
+    platform::Label* gameOverText;
+    platform::Panel* buttonBar;
+    platform::SpeedButton* startButton;
+    platform::SpeedButton* pauseButton;
+    platform::SpeedButton* levelButton;
+    platform::SpeedButton* stopButton;
+    platform::SpeedButton* helpButton;
+    platform::SpeedButton* quitButton;
+    platform::Timer* tickTimer;
+    platform::PopupMenu* levelMenu;
+    std::array<platform::MenuItem*, puppy::LevelCount> levelItems{};
 
-    void FormCreate();
-    void FormDestroy();
-    void New1Click();
-    void Timer1Timer();
-    void FormMouseDown(platform::MouseButton button, platform::ShiftState shift, int X, int Y);
-    void FormMouseUp(platform::MouseButton button, platform::ShiftState shift, int X, int Y);
-    void Stop1Click();
-    void Pause1Click();
-    void FormKeyPress(char16_t& key);
-    void Options1Click();
-    void N1Click();
-    void N2Click();
-    void N3Click();
-    void SpeedButton6Click();
-    void SpeedButton5Click();
+    void Start();
+    void Tick();
+    // A press or a release of any button on the field, at x, y in client pixels.
+    void Strike(int x, int y);
+    void LiftMallet();
+    void Stop();
+    // Pause or resume.
+    void Pause();
+    void TypeCharacter(char16_t& key);
+    void ShowLevelMenu();
+    // Level 1 to 3.
+    void ChooseLevel(int level);
+    void ShowHelp();
+    void CloseWindow();
 
     const puppy::PuppyGame& Game() const { return game_; }
     const QPixmap& LivePicture() const { return livePicture_; }
     const QPixmap& DeadPicture() const { return deadPicture_; }
 
     // The generator's next non-negative 31-bit value; seeded from the clock in seconds.
-    std::function<std::int32_t()> Random;
+    std::function<std::int32_t()> nextRandom;
 
   protected:
-    void FormClose(platform::CloseAction& action);
+    void SlideAwayOnClose(platform::CloseAction& action);
 
   private:
     void BuildControls();
+    // Cursors, generator, pictures and the application's minimise and restore events.
+    void Prepare();
+    void TearDown();
     void Carry(const puppy::Effects& effects);
     // The mallet cursors leave the table and every window gets its own cursor back.
     void RestoreCursors();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ inline QRect WindowRect(const QWidget* control) {
     return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
 }
 
-inline void ExpectInsideParent(const std::vector<QWidget*>& controls) {
+// Controls: any range of widget pointers.
+template <class Controls = std::vector<QWidget*>>
+void ExpectInsideParent(const Controls& controls) {
     for (const QWidget* control : controls) {
         ASSERT_NE(control->parentWidget(), nullptr) << ControlName(control);
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
@@ -38,11 +41,12 @@ inline void ExpectInsideParent(const std::vector<QWidget*>& controls) {
     }
 }
 
-inline void ExpectNoOverlap(const std::vector<QWidget*>& controls) {
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        for (std::size_t j = i + 1; j < controls.size(); ++j)
-            EXPECT_FALSE(WindowRect(controls[i]).intersects(WindowRect(controls[j])))
-                << ControlName(controls[i]) << " overlaps " << ControlName(controls[j]);
+template <class Controls = std::vector<QWidget*>> void ExpectNoOverlap(const Controls& controls) {
+    const std::vector<const QWidget*> all(std::begin(controls), std::end(controls));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_FALSE(WindowRect(all[i]).intersects(WindowRect(all[j])))
+                << ControlName(all[i]) << " overlaps " << ControlName(all[j]);
 }
 
 // Each line as wide as the box at most and the characters no taller than it; a wrapped

@@ -113,7 +113,7 @@ TEST_F(LauncherWindow, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
     for (const Case& c :
          {Case{launcher->dxfColorButton5, "Tgywm"}, Case{launcher->dxfColorButton2, "TForm2"},
           Case{launcher->dxfColorButton3, "SliderWindow"},
-          Case{launcher->dxfColorButton4, "TForm5"}, Case{launcher->dxfColorButton7, "TForm4"},
+          Case{launcher->dxfColorButton4, "TForm5"}, Case{launcher->dxfColorButton7, "PuppyWindow"},
           Case{launcher->dxfColorButton8, "TForm6"}}) {
         SCOPED_TRACE(c.windowClass);
         QPointer<QWidget> opened;
