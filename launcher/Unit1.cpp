@@ -203,7 +203,7 @@ void Tmelvop::dxfColorButton4Click() { OpenModal(std::make_unique<TForm5>(this),
 
 void Tmelvop::dxfColorButton5Click() { OpenModal(std::make_unique<Tgywm>(this), true); }
 
-void Tmelvop::dxfColorButton8Click() { OpenModal(std::make_unique<TForm6>(this), true); }
+void Tmelvop::dxfColorButton8Click() { OpenModal(std::make_unique<Points24Window>(this), true); }
 
 void Tmelvop::dxfColorButton6Click() { close(); }
 

@@ -17,13 +17,29 @@ using namespace platform::palette;
 const QString HelpText = QStringLiteral(
     "Orvane软件.Melvo\r\r可以输入:\r数字( 0~9 );\r运算符 乘 * ,除  ,加 + ,减 - ;\r小括号 ();");
 
-using LabelRow = platform::ControlRow<TForm6, platform::Label>;
-using ButtonRow = platform::ControlRow<TForm6, platform::Button>;
+struct Step {
+    QRect bounds;
+    const char* text; // UTF-8
+};
+
+const Step Steps[Points24Window::StepCount] = {
+    {{16, 144, 329, 13}, "1.点击\"开始\"按钮，游戏开始，系统将发出4张扑克牌。"},
+    {{16, 168, 401, 50},
+     "2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，以最快的速度得出24（可以使用括号），"
+     "JQKA和\"王\"算做1。然后在文本框中写好表达式，接着点击\"计算\"按钮。"},
+    {{16, 218, 399, 49},
+     "3."
+     "这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
+     "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！"},
+};
+
+using ButtonRow = platform::ControlRow<Points24Window, platform::Button>;
 
 } // namespace
 
-TForm6::TForm6(QWidget* owner) : platform::Form(owner), Clock(core::SecondsSinceEpoch) {
-    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+Points24Window::Points24Window(QWidget* owner)
+    : platform::Form(owner), secondsClock(core::SecondsSinceEpoch) {
+    OnClose = [this](platform::CloseAction& action) { FreeOnClose(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("快速算"));
     SetClientSize(528, 326);
@@ -33,127 +49,118 @@ TForm6::TForm6(QWidget* owner) : platform::Form(owner), Clock(core::SecondsSince
     CenterOnScreen();
 }
 
-void TForm6::BuildControls() {
-    const int imageLefts[] = {17, 152, 288, 424};
-    for (int i = 0; i < 4; ++i) {
-        auto* image = new platform::Image(this);
-        image->setGeometry(imageLefts[i], 9, 89, 121);
-        image->SetStretch(true);
-        (i == 0 ? Image1 : i == 1 ? Image2 : i == 2 ? Image3 : Image4) = image;
+void Points24Window::BuildControls() {
+    const int pictureLefts[CardCount] = {17, 152, 288, 424};
+    for (int i = 0; i < CardCount; ++i) {
+        auto* picture = new platform::Image(this);
+        picture->setGeometry(pictureLefts[i], 9, 89, 121);
+        picture->SetStretch(true);
+        cardPictures[i] = picture;
     }
 
-    const LabelRow lines[] = {
-        {&TForm6::Label2,
-         {16, 144, 329, 13},
-         "1.点击\"开始\"按钮，游戏开始，系统将发出4张扑克牌。"},
-        {&TForm6::Label1, {16, 270, 162, 18}, "在下面输入数学表达式:"},
-    };
-    const LabelRow paragraphs[] = {
-        {&TForm6::Label3,
-         {16, 168, 401, 50},
-         "2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，以最快的速度得出24（可以使用括号），"
-         "JQKA和\"王\"算做1。然后在文本框中写好表达式，接着点击\"计算\"按钮。"},
-        {&TForm6::Label4,
-         {16, 218, 399, 49},
-         "3."
-         "这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
-         "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！"},
-    };
-    for (const bool wordWrap : {false, true}) {
-        platform::LabelStyle style(font(), Lime);
-        style.wordWrap = wordWrap;
-        platform::MakeControls<TForm6, platform::Label>(
-            this,
-            wordWrap ? std::span<const LabelRow>(paragraphs) : std::span<const LabelRow>(lines),
-            [this, &style](QRect bounds, const QString& text) {
-                return platform::MakeLabel(this, bounds, text, style);
-            });
-    }
+    // The first step fits on its line; the other two wrap.
+    platform::LabelStyle line(font(), Lime);
+    platform::LabelStyle paragraph = line;
+    paragraph.wordWrap = true;
+    stepLabels[0] =
+        platform::MakeLabel(this, Steps[0].bounds, QString::fromUtf8(Steps[0].text), line);
+    entryPrompt = platform::MakeLabel(this, {16, 270, 162, 18},
+                                      QStringLiteral("在下面输入数学表达式:"), line);
+    for (int i = 1; i < StepCount; ++i)
+        stepLabels[i] =
+            platform::MakeLabel(this, Steps[i].bounds, QString::fromUtf8(Steps[i].text), paragraph);
 
-    Edit1 = new platform::Edit(this);
-    Edit1->setGeometry(16, 294, 319, 22);
-    Edit1->setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 16));
+    expressionBox = new platform::Edit(this);
+    expressionBox->setGeometry(16, 294, 319, 22);
+    expressionBox->setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 16));
     QPalette editPalette = QApplication::palette();
     editPalette.setColor(QPalette::Base, InfoBackground);
-    Edit1->setPalette(editPalette);
-    Edit1->OnKeyDown = [this](int& key, platform::ShiftState shift) { Edit1KeyDown(key, shift); };
-    Edit1->OnKeyPress = [this](char16_t& key) { Edit1KeyPress(key); };
+    expressionBox->setPalette(editPalette);
+    expressionBox->OnKeyDown = [this](int& key, platform::ShiftState shift) {
+        CheckOnEnter(key, shift);
+    };
+    expressionBox->OnKeyPress = [this](char16_t& key) { FilterTypedKey(key); };
 
     platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
     clock.alignment = Qt::AlignCenter;
-    StaticText1 =
+    clockLabel =
         platform::MakeLabel(this, {348, 294, 160, 22}, QStringLiteral("使用时间："), clock);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    clockLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     const ButtonRow buttons[] = {
-        {&TForm6::Button1, {436, 138, 75, 25}, "开始", &TForm6::Button1Click},
-        {&TForm6::Button2, {436, 172, 75, 25}, "计算", &TForm6::Button2Click},
-        {&TForm6::Button4, {436, 206, 75, 25}, "提示", &TForm6::Button4Click},
-        {&TForm6::Button3, {436, 241, 75, 25}, "退出", &TForm6::Button3Click},
+        {&Points24Window::dealButton, {436, 138, 75, 25}, "开始", &Points24Window::Deal},
+        {&Points24Window::checkButton, {436, 172, 75, 25}, "计算", &Points24Window::Check},
+        {&Points24Window::helpButton, {436, 206, 75, 25}, "提示", &Points24Window::ShowHelp},
+        {&Points24Window::quitButton, {436, 241, 75, 25}, "退出", &Points24Window::CloseWindow},
     };
-    platform::MakeControls<TForm6, platform::Button>(
+    platform::MakeControls<Points24Window, platform::Button>(
         this, buttons, [this](QRect bounds, const QString& caption) {
             return platform::MakeButton(this, bounds, caption);
         });
     // Tab order: 开始, 计算, the expression box, 退出, 提示.
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Edit1);
-    setTabOrder(Edit1, Button3);
-    setTabOrder(Button3, Button4);
-    Button1->setFocus();
+    setTabOrder(dealButton, checkButton);
+    setTabOrder(checkButton, expressionBox);
+    setTabOrder(expressionBox, quitButton);
+    setTabOrder(quitButton, helpButton);
+    dealButton->setFocus();
 
-    Timer1 = new platform::Timer(this, 1000);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
+    clockTimer = new platform::Timer(this, 1000);
+    clockTimer->OnTimer = [this] { Tick(); };
 }
 
-void TForm6::Button1Click() {
-    Carry(game_.BeginDeal(Clock()));
+void Points24Window::Deal() {
+    Carry(game_.BeginDeal(secondsClock()));
     // A picture that cannot be loaded ends the deal there, with the platform's error.
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CardCount; ++i)
         Carry(game_.DealCard(i));
     Carry(game_.EndDeal());
 }
 
-void TForm6::Button2Click() { Carry(game_.Check(Edit1->text().toStdString())); }
+void Points24Window::Check() { Carry(game_.Check(expressionBox->text().toStdString())); }
 
-void TForm6::Button3Click() { close(); }
+void Points24Window::CloseWindow() { close(); }
 
-void TForm6::Button4Click() {
+void Points24Window::ShowHelp() {
     platform::MessageBox(this, HelpText, QStringLiteral("帮助："), platform::MB_ICONINFORMATION);
 }
 
-void TForm6::Edit1KeyDown(int& key, platform::ShiftState) {
+void Points24Window::CheckOnEnter(int& key, platform::ShiftState) {
     if (key == platform::vk::Return)
-        Button2Click();
+        Check();
 }
 
-void TForm6::Edit1KeyPress(char16_t& key) {
+void Points24Window::FilterTypedKey(char16_t& key) {
     if (!points24::KeyPassesFilter(key))
         key = 0;
 }
 
-void TForm6::Timer1Timer() { Carry(game_.Tick()); }
+void Points24Window::Tick() { Carry(game_.Tick()); }
 
-void TForm6::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }
+void Points24Window::FreeOnClose(platform::CloseAction& action) {
+    action = platform::CloseAction::Free;
+}
 
-void TForm6::Carry(const points24::Effects& effects) {
+void Points24Window::Carry(const points24::Effects& effects) {
     core::Apply(
         effects,
-        [this](const points24::RetitleStart& e) { Button1->setText(platform::Q(e.caption)); },
+        [this](const points24::RetitleStart& e) { dealButton->setText(platform::Q(e.Caption)); },
         [this](const points24::ShowCard& e) {
-            Images()[static_cast<std::size_t>(e.index)]->SetPicture(
-                platform::LoadAssetPicture(platform::Q(e.picture)));
+            cardPictures[static_cast<std::size_t>(e.Index)]->SetPicture(
+                platform::LoadAssetPicture(platform::Q(e.Picture)));
         },
         [this](const points24::ClearEntry&) {
-            Edit1->clear();
-            Edit1->setFocus();
+            expressionBox->clear();
+            expressionBox->setFocus();
         },
-        [this](const points24::RunClock& e) { Timer1->SetEnabled(e.running); },
+        [this](const points24::RunTimer& e) { clockTimer->SetEnabled(e.Running); },
         [this](const points24::ShowClock& e) {
-            platform::SetLabelText(StaticText1, platform::Q(e.text), false);
+            platform::SetLabelText(clockLabel, platform::Q(e.Text), false);
         },
         [this](const points24::ShowOutcome& e) {
-            platform::MessageBox(this, platform::Q(e.outcome.text), platform::Q(e.outcome.title),
-                                 static_cast<unsigned>(e.outcome.icon));
+            const unsigned icon = e.Outcome.Icon == points24::MessageIcon::Information
+                                      ? platform::MB_ICONINFORMATION
+                                      : platform::MB_ICONERROR;
+            platform::MessageBox(this, platform::Q(e.Outcome.Text), platform::Q(e.Outcome.Title),
+                                 icon);
         });
 }

@@ -11,46 +11,47 @@
 #include <functional>
 
 // The 24-point game window: four dealt cards, an expression box, and the check.
-class TForm6 : public platform::Form {
+class Points24Window : public platform::Form {
     Q_OBJECT
   public:
-    explicit TForm6(QWidget* owner);
+    static constexpr int CardCount = 4;
+    static constexpr int StepCount = 3;
 
-    platform::Image* Image1;
-    platform::Image* Image2;
-    platform::Image* Image3;
-    platform::Image* Image4;
-    platform::Label* Label1;
-    platform::Label* Label2;
-    platform::Label* Label3;
-    platform::Label* Label4;
-    platform::Edit* Edit1;
-    platform::Label* StaticText1;
-    platform::Button* Button1;
-    platform::Button* Button2;
-    platform::Button* Button3;
-    platform::Button* Button4;
-    platform::Timer* Timer1;
+    explicit Points24Window(QWidget* owner);
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Edit1KeyDown(int& key, platform::ShiftState shift);
-    void Edit1KeyPress(char16_t& key);
-    void Timer1Timer();
+    std::array<platform::Image*, CardCount> cardPictures{};
+    // How to play, in three numbered steps.
+    std::array<platform::Label*, StepCount> stepLabels{};
+    platform::Label* entryPrompt;
+    platform::Edit* expressionBox;
+    platform::Label* clockLabel;
+    platform::Button* dealButton;
+    platform::Button* checkButton;
+    platform::Button* quitButton;
+    platform::Button* helpButton;
+    platform::Timer* clockTimer;
+
+    void Deal();
+    void Check();
+    void CloseWindow();
+    void ShowHelp();
+    // Enter in the expression box checks, whatever the modifiers.
+    void CheckOnEnter(int& key, platform::ShiftState shift);
+    // Discards a typed character the expression box does not accept.
+    void FilterTypedKey(char16_t& key);
+    // One second of the clock.
+    void Tick();
 
     const points24::TwentyFourGame& Game() const { return game_; }
     // The deal seeds its generator with it.
-    core::SecondsClock Clock;
+    core::SecondsClock secondsClock;
 
   protected:
-    void FormClose(platform::CloseAction& action);
+    void FreeOnClose(platform::CloseAction& action);
 
   private:
     void BuildControls();
     void Carry(const points24::Effects& effects);
-    std::array<platform::Image*, 4> Images() const { return {Image1, Image2, Image3, Image4}; }
 
     points24::TwentyFourGame game_;
 };

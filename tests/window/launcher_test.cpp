@@ -114,7 +114,7 @@ TEST_F(LauncherWindow, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
          {Case{launcher->dxfColorButton5, "Tgywm"}, Case{launcher->dxfColorButton2, "TForm2"},
           Case{launcher->dxfColorButton3, "SliderWindow"},
           Case{launcher->dxfColorButton4, "TForm5"}, Case{launcher->dxfColorButton7, "PuppyWindow"},
-          Case{launcher->dxfColorButton8, "TForm6"}}) {
+          Case{launcher->dxfColorButton8, "Points24Window"}}) {
         SCOPED_TRACE(c.windowClass);
         QPointer<QWidget> opened;
         bool launcherHidden = false;
