@@ -59,7 +59,6 @@ class Points24WindowTest : public ShownForm<Points24Window> {
     // Real ticks would race the ones a test counts by calling Tick.
     void StopRealTicks() { form->clockTimer->SetInterval(3'600'000); }
     const points24::Cards& Cards() const { return form->Game().CardValue; }
-    const std::array<platform::Image*, 4>& Images() const { return form->cardPictures; }
 };
 
 TEST_F(Points24WindowTest, FormIsAFixedNavyDialogInTheMiddleOfTheScreen) {
@@ -85,7 +84,7 @@ TEST_F(Points24WindowTest, StartsWithNoCardsAndTheClockStopped) {
     EXPECT_EQ(form->dealButton->text(), QStringLiteral("开始"));
     EXPECT_TRUE(form->expressionBox->text().isEmpty());
     EXPECT_EQ(form->clockLabel->text(), QStringLiteral("使用时间："));
-    for (platform::Image* image : Images())
+    for (platform::Image* image : form->cardPictures)
         EXPECT_FALSE(image->HasPicture());
     EXPECT_TRUE(form->dealButton->hasFocus());
     EXPECT_TRUE(Boxes().boxes.empty());
@@ -158,7 +157,7 @@ TEST_F(Points24WindowTest, ControlsEachHaveTheirOwnPlace) {
 TEST_F(Points24WindowTest, TextsAndButtonsHaveTheirLook) {
     QPixmap dot(2, 2);
     dot.fill(Qt::red);
-    for (platform::Image* image : Images()) {
+    for (platform::Image* image : form->cardPictures) {
         image->SetPicture(dot);
         EXPECT_EQ(PixelAt(image, 88, 120), qRgb(255, 0, 0))
             << "the picture is stretched to the box";
@@ -225,7 +224,7 @@ TEST_F(Points24WindowTest, DealShowsTheCardsOfTheSecondAndStartsTheClock) {
         Deal();
         const points24::Cards expected = CardsDealtAt(second);
         EXPECT_EQ(Cards(), expected);
-        const auto images = Images();
+        const auto& images = form->cardPictures;
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             ASSERT_TRUE(images[i]->HasPicture());
@@ -500,7 +499,7 @@ TEST_F(Points24WindowTest, UnreadablePictureStopsTheDealAtTheFirstCard) {
         const bool clockRan = form->clockTimer->Enabled();
         std::array<QImage, 4> pictures;
         for (int i = 0; i < 4; ++i)
-            pictures[i] = Images()[i]->Picture().toImage();
+            pictures[i] = form->cardPictures[i]->Picture().toImage();
 
         SetSecond(FixedSecond);
         {
@@ -514,7 +513,7 @@ TEST_F(Points24WindowTest, UnreadablePictureStopsTheDealAtTheFirstCard) {
         for (int i = 1; i < 4; ++i)
             EXPECT_EQ(Cards()[i], before[i]) << "card " << i + 1 << " keeps its old value";
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Images()[i]->Picture().toImage(), pictures[i]) << "image " << i + 1;
+            EXPECT_EQ(form->cardPictures[i]->Picture().toImage(), pictures[i]) << "card " << i + 1;
         EXPECT_EQ(form->expressionBox->text(), QStringLiteral("1+2"));
         EXPECT_EQ(form->clockTimer->Enabled(), clockRan);
         EXPECT_EQ(form->Game().UsedSeconds, dealtBefore ? 1 : 0);
