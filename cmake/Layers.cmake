@@ -20,13 +20,13 @@ function(melvo_model target)
   set_property(GLOBAL APPEND PROPERTY MELVO_MODELS ${target})
 endfunction()
 
-# A game's folder: its rules (every source but the window's) become melvo_<name>_model,
-# linking only the core; its window (<Game>Window.cpp, or a UnitN.cpp not yet named for its
-# role) becomes melvo_<name>_window over the platform layer.
+# A game's folder: its rules (every source but its window's) become melvo_<name>_model,
+# linking only the core; its window (<Name>Window.cpp) becomes melvo_<name>_window over the
+# platform layer.
 function(melvo_game name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(window_sources ${sources})
-  set(window_file "/([A-Za-z0-9]+Window|Unit[0-9]+)\\.cpp$")
+  set(window_file "/[A-Za-z0-9]+Window\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "${window_file}")
   list(FILTER window_sources INCLUDE REGEX "${window_file}")
   melvo_model(melvo_${name}_model ${sources})

@@ -56,22 +56,22 @@ void CheckOutcome(const std::string& text) {
 
     const auto cards = CardsFromText(text);
     const auto outcome = points24::CheckAnswer(text, cards);
-    const bool information = outcome.icon == points24::MessageIcon::Information;
+    const bool information = outcome.Icon == points24::MessageIcon::Information;
     if (text.empty()) {
-        Require(outcome.title == "错误：" && outcome.text == "您没有输入任何数！" && !information,
+        Require(outcome.Title == "错误：" && outcome.Text == "您没有输入任何数！" && !information,
                 "empty text");
     } else if (!points24::NumbersMatchCards(text, cards)) {
-        Require(outcome.title == "输入错误：" && !information, "card check");
+        Require(outcome.Title == "输入错误：" && !information, "card check");
     } else if (!value) {
-        Require(outcome.title == "输入错误:" && outcome.text == "您的输入有误" && !information,
+        Require(outcome.Title == "输入错误:" && outcome.Text == "您的输入有误" && !information,
                 "evaluation failure");
     } else if (*value == 24) {
-        Require(outcome.title == "对了：" && outcome.text == "您真行！！！继续努力！" &&
+        Require(outcome.Title == "对了：" && outcome.Text == "您真行！！！继续努力！" &&
                     information,
                 "right answer");
     } else {
-        Require(outcome.title == "错了:" && !information &&
-                    outcome.text == "您输入的表达式的计算结果为" + std::to_string(*value) + "!",
+        Require(outcome.Title == "错了:" && !information &&
+                    outcome.Text == "您输入的表达式的计算结果为" + std::to_string(*value) + "!",
                 "wrong answer");
     }
 }

@@ -12,10 +12,10 @@
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "platform/WindowMotion.h"
-#include "points24/Unit6.h"
-#include "puppy/Unit4.h"
+#include "points24/Points24Window.h"
+#include "puppy/PuppyWindow.h"
 #include "rescue/RescueWindow.h"
-#include "slider/Unit3.h"
+#include "slider/SliderWindow.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -194,15 +194,15 @@ void LauncherWindow::OpenBlocks() {
     OpenModal(std::make_unique<BlocksWindow>(this, OpenerForGames()), false);
 }
 void LauncherWindow::OpenSlider() {
-    OpenModal(std::make_unique<TForm3>(this, OpenerForGames()), true);
+    OpenModal(std::make_unique<SliderWindow>(this, OpenerForGames()), true);
 }
-void LauncherWindow::OpenPuppy() { OpenModal(std::make_unique<TForm4>(this), true); }
+void LauncherWindow::OpenPuppy() { OpenModal(std::make_unique<PuppyWindow>(this), true); }
 
 void LauncherWindow::OpenRescue() { OpenModal(std::make_unique<RescueWindow>(this), true); }
 
 void LauncherWindow::ShowAbout() { OpenModal(std::make_unique<AboutWindow>(this), true); }
 
-void LauncherWindow::OpenPoints24() { OpenModal(std::make_unique<TForm6>(this), true); }
+void LauncherWindow::OpenPoints24() { OpenModal(std::make_unique<Points24Window>(this), true); }
 
 void LauncherWindow::Exit() { close(); }
 

@@ -8,7 +8,7 @@ namespace points24 {
 
 std::int32_t DrawCardValue(core::Random& generator) { return generator.next() % 13 + 1; }
 
-bool NumbersMatchCards(std::string text, const Cards& CardValue) {
+bool NumbersMatchCards(std::string text, const Cards& cards) {
     std::erase(text, '(');
     std::erase(text, ')');
 
@@ -23,7 +23,7 @@ bool NumbersMatchCards(std::string text, const Cards& CardValue) {
         text = SubText(text, p + 1, static_cast<int>(text.size()));
     }
 
-    Cards counted = CardValue;
+    Cards counted = cards;
     for (auto& card : counted) {
         if (card > 10) {
             card = 1;
@@ -34,11 +34,11 @@ bool NumbersMatchCards(std::string text, const Cards& CardValue) {
     });
 }
 
-CheckOutcome CheckAnswer(const std::string& text, const Cards& CardValue) {
+CheckOutcome CheckAnswer(const std::string& text, const Cards& cards) {
     if (text.empty()) {
         return {"您没有输入任何数！", "错误：", MessageIcon::Error};
     }
-    if (!NumbersMatchCards(text, CardValue)) {
+    if (!NumbersMatchCards(text, cards)) {
         return {"您输入的数至少有一个不是系统所发4张扑克中的一个", "输入错误：",
                 MessageIcon::Error};
     }
@@ -75,12 +75,12 @@ Effects TwentyFourGame::DealCard(int index) {
 Effects TwentyFourGame::EndDeal() {
     UsedSeconds = 0;
     clockRunning_ = true;
-    return {ClearEntry{}, RunClock{true}};
+    return {ClearEntry{}, RunTimer{true}};
 }
 
 Effects TwentyFourGame::Check(const std::string& text) {
     clockRunning_ = false;
-    return {RunClock{false}, ShowOutcome{CheckAnswer(text, CardValue)}};
+    return {RunTimer{false}, ShowOutcome{CheckAnswer(text, CardValue)}};
 }
 
 Effects TwentyFourGame::Tick() {

@@ -14,12 +14,13 @@ namespace points24 {
 
 using Cards = std::array<std::int32_t, 4>;
 
-enum class MessageIcon : unsigned { Error = 0x10, Information = 0x40 };
+// The icon of the box that tells the outcome.
+enum class MessageIcon { Error, Information };
 
 struct CheckOutcome {
-    std::string text;  // UTF-8
-    std::string title; // UTF-8
-    MessageIcon icon;
+    std::string Text;  // UTF-8
+    std::string Title; // UTF-8
+    MessageIcon Icon;
     bool operator==(const CheckOutcome&) const = default;
 };
 
@@ -28,10 +29,10 @@ std::int32_t DrawCardValue(core::Random& generator);
 
 // The first four numbers of the text (parentheses removed) must each be a card value,
 // values above 10 counting as 1.
-bool NumbersMatchCards(std::string text, const Cards& CardValue);
+bool NumbersMatchCards(std::string text, const Cards& cards);
 
 // Steps after the clock stops: empty text, card check, evaluation, 24 or not.
-CheckOutcome CheckAnswer(const std::string& text, const Cards& CardValue);
+CheckOutcome CheckAnswer(const std::string& text, const Cards& cards);
 
 // "使用时间：" + n + "秒"
 std::string ClockText(std::int32_t seconds);
@@ -42,34 +43,35 @@ std::string CardPicturePath(std::int32_t value);
 // Effects for the window to carry out.
 // The start button's caption after the first deal.
 struct RetitleStart {
-    std::string caption;
+    std::string Caption;
     bool operator==(const RetitleStart&) const = default;
 };
 // Card index (0..3) shows the picture of the asset folder, written "DAT\n.bmp".
 struct ShowCard {
-    int index;
-    std::string picture;
+    int Index;
+    std::string Picture;
     bool operator==(const ShowCard&) const = default;
 };
 // The expression box emptied and given the focus.
 struct ClearEntry {
     bool operator==(const ClearEntry&) const = default;
 };
-struct RunClock {
-    bool running;
-    bool operator==(const RunClock&) const = default;
+// The clock's timer runs or stops.
+struct RunTimer {
+    bool Running;
+    bool operator==(const RunTimer&) const = default;
 };
 struct ShowClock {
-    std::string text; // UTF-8
+    std::string Text; // UTF-8
     bool operator==(const ShowClock&) const = default;
 };
 struct ShowOutcome {
-    CheckOutcome outcome;
+    CheckOutcome Outcome;
     bool operator==(const ShowOutcome&) const = default;
 };
 
 using Effects =
-    core::EffectList<RetitleStart, ShowCard, ClearEntry, RunClock, ShowClock, ShowOutcome>;
+    core::EffectList<RetitleStart, ShowCard, ClearEntry, RunTimer, ShowClock, ShowOutcome>;
 
 // The state one game window holds for its lifetime. A deal is three steps, so that a card
 // whose picture cannot be shown ends it there: the later cards keep their values and the

@@ -2,7 +2,7 @@
 
 namespace puppy {
 
-Effects PuppyGame::FormCreate() {
+Effects PuppyGame::Prepare() {
     GameOver = true;
     Paused = false;
     const Level& first = Levels[0];
@@ -12,30 +12,30 @@ Effects PuppyGame::FormCreate() {
     return {SetCursor{crMalet}};
 }
 
-Effects PuppyGame::New1Click() {
+Effects PuppyGame::Start() {
     Effects effects;
-    if (!New1Enabled_) {
+    if (!Enabled(Control::NewGame)) {
         return effects;
     }
-    RunTimer(true, effects);
+    SetTimerRunning(true, effects);
     Ticks = 0;
     Score = 0;
     Caught = 0;
     Misses = 0;
     Escaped = 0;
-    GameOverMarksShown_ = false;
+    gameOverMarksShown_ = false;
     effects.emplace_back(ShowGameOverMarks{false});
     GameOver = false;
     Holes.fill(Hole{});
-    Enable(Button::New1, false, effects);
-    Enable(Button::Options1, false, effects);
-    Enable(Button::Stop1, true, effects);
+    Enable(Control::NewGame, false, effects);
+    Enable(Control::Options, false, effects);
+    Enable(Control::Stop, true, effects);
     return effects;
 }
 
-Effects PuppyGame::Timer1Timer(std::int32_t randomValue) {
+Effects PuppyGame::Tick(std::int32_t randomValue) {
     Effects effects;
-    if (!Timer1Enabled_) {
+    if (!timerRunning_) {
         return effects;
     }
     ++Ticks;
@@ -60,14 +60,14 @@ Effects PuppyGame::Timer1Timer(std::int32_t randomValue) {
         }
     }
 
-    effects.emplace_back(WriteLabels{WriteScore()});
+    effects.emplace_back(ShowScore{WriteScore()});
     if (Ticks >= GameTicks) {
-        Stop(effects);
+        EndGame(effects);
     }
     return effects;
 }
 
-Effects PuppyGame::FormMouseDown(std::int32_t X, std::int32_t Y) {
+Effects PuppyGame::Strike(std::int32_t X, std::int32_t Y) {
     Effects effects{SetCursor{crMaletDown}, PlayStrikeSound{}};
     if (GameOver || Paused) {
         return effects;
@@ -75,9 +75,9 @@ Effects PuppyGame::FormMouseDown(std::int32_t X, std::int32_t Y) {
     bool hit = false;
     for (int i = 0; i < HoleCount; ++i) {
         Hole& hole = Holes[i];
-        const Point& at = HolePos[i];
-        if (!hole.Struck && hole.Expiry != 0 && at.X < X && X < at.X + PictureWidth && at.Y < Y &&
-            Y < at.Y + PictureHeight) {
+        const core::Point& at = HolePos[i];
+        if (!hole.Struck && hole.Expiry != 0 && at.X < X && X < at.X + PictureSize.Width &&
+            at.Y < Y && Y < at.Y + PictureSize.Height) {
             Score += 5;
             hole.Struck = true;
             hole.Expiry = Ticks + 2 * StayTicks;
@@ -90,73 +90,69 @@ Effects PuppyGame::FormMouseDown(std::int32_t X, std::int32_t Y) {
         Score -= 2;
         ++Misses;
     }
-    effects.emplace_back(WriteLabels{WriteScore()});
+    effects.emplace_back(ShowScore{WriteScore()});
     return effects;
 }
 
-Effects PuppyGame::FormMouseUp() { return {SetCursor{crMalet}}; }
+Effects PuppyGame::LiftMallet() { return {SetCursor{crMalet}}; }
 
-Effects PuppyGame::Stop1Click() {
+Effects PuppyGame::Stop() {
     Effects effects;
-    if (Stop1Enabled_) {
-        Stop(effects);
+    if (Enabled(Control::Stop)) {
+        EndGame(effects);
     }
     return effects;
 }
 
-Effects PuppyGame::Pause1Click() {
+Effects PuppyGame::Pause() {
     Effects effects;
     if (GameOver) {
         return effects;
     }
     Paused = !Paused;
-    Pause1Caption_ = Paused ? "继续" : "暂停";
-    effects.emplace_back(SetPauseCaption{Pause1Caption_});
-    Enable(Button::Stop1, !Paused, effects);
-    RunTimer(!Paused, effects);
+    pauseCaption_ = Paused ? "继续" : "暂停";
+    effects.emplace_back(SetPauseCaption{pauseCaption_});
+    Enable(Control::Stop, !Paused, effects);
+    SetTimerRunning(!Paused, effects);
     return effects;
 }
 
-Effects PuppyGame::FormKeyPress(char16_t key) {
+Effects PuppyGame::TypeCharacter(char16_t key) {
     if (key != u' ') {
         return {};
     }
-    // Pause1 is never disabled.
-    return New1Enabled_ ? New1Click() : Pause1Click();
+    // The pause button is never disabled.
+    return Enabled(Control::NewGame) ? Start() : Pause();
 }
 
-Effects PuppyGame::N1Click() { return SetLevel(1); }
-Effects PuppyGame::N2Click() { return SetLevel(2); }
-Effects PuppyGame::N3Click() { return SetLevel(3); }
+Effects PuppyGame::SetLevel(int level) {
+    // The menu only opens from "设置", which is disabled while a game runs or is paused: a
+    // level never changes in the middle of a game.
+    if (!Enabled(Control::Options) || level < 1 || level > LevelCount) {
+        return {};
+    }
+    const Level& chosen = Levels[static_cast<std::size_t>(level - 1)];
+    level_ = level;
+    GameTicks = chosen.GameTicks;
+    StayTicks = chosen.StayTicks;
+    SpawnRange = chosen.SpawnRange;
+    return {MarkLevel{level}};
+}
 
 ScoreTexts PuppyGame::WriteScore() const {
     return {std::to_string(GameTicks - Ticks), std::to_string(Escaped), std::to_string(Caught),
             std::to_string(Misses), std::to_string(Score)};
 }
 
-Effects PuppyGame::SetLevel(int level) {
-    // The menu only opens from "设置", which is disabled while a game runs or is paused: a
-    // level never changes in the middle of a game.
-    if (!Options1Enabled_) {
-        return {};
-    }
-    const Level& chosen = Levels[static_cast<std::size_t>(level - 1)];
-    LevelItem_ = level;
-    GameTicks = chosen.GameTicks;
-    StayTicks = chosen.StayTicks;
-    SpawnRange = chosen.SpawnRange;
-    return {TickLevelItem{level}};
-}
-
-void PuppyGame::Stop(Effects& effects) {
-    RunTimer(false, effects);
-    GameOverMarksShown_ = true;
+void PuppyGame::EndGame(Effects& effects) {
+    SetTimerRunning(false, effects);
+    gameOverMarksShown_ = true;
     effects.emplace_back(ShowGameOverMarks{true});
     GameOver = true;
     Ticks = GameTicks;
-    Enable(Button::New1, true, effects);
-    Enable(Button::Options1, true, effects);
-    Enable(Button::Stop1, false, effects);
+    Enable(Control::NewGame, true, effects);
+    Enable(Control::Options, true, effects);
+    Enable(Control::Stop, false, effects);
     for (int i = 0; i < HoleCount; ++i) {
         if (Holes[i].Expiry != 0) {
             ClearHole(i, effects);
@@ -165,27 +161,19 @@ void PuppyGame::Stop(Effects& effects) {
 }
 
 void PuppyGame::ClearHole(int hole, Effects& effects) const {
-    effects.emplace_back(ClearRect{HolePos[hole], PictureWidth, PictureHeight});
+    const core::Point& at = HolePos[hole];
+    effects.emplace_back(
+        ClearRect{{at.X, at.Y, at.X + PictureSize.Width, at.Y + PictureSize.Height}});
 }
 
-void PuppyGame::RunTimer(bool enabled, Effects& effects) {
-    Timer1Enabled_ = enabled;
-    effects.emplace_back(SetTimer{enabled});
+void PuppyGame::SetTimerRunning(bool running, Effects& effects) {
+    timerRunning_ = running;
+    effects.emplace_back(RunTimer{running});
 }
 
-void PuppyGame::Enable(Button button, bool enabled, Effects& effects) {
-    switch (button) {
-    case Button::New1:
-        New1Enabled_ = enabled;
-        break;
-    case Button::Options1:
-        Options1Enabled_ = enabled;
-        break;
-    case Button::Stop1:
-        Stop1Enabled_ = enabled;
-        break;
-    }
-    effects.emplace_back(EnableButton{button, enabled});
+void PuppyGame::Enable(Control control, bool enabled, Effects& effects) {
+    enabled_[static_cast<std::size_t>(control)] = enabled;
+    effects.emplace_back(EnableControl{control, enabled});
 }
 
 } // namespace puppy

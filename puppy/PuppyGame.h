@@ -1,10 +1,10 @@
 #pragma once
 
-// The catch-the-puppy game's rules apart from its window. Each operation is named after the
-// window handler that runs it and returns what the window has to do, in order; the model
-// never calls the window.
+// The catch-the-puppy game's rules apart from its window. Each verb returns what the window
+// has to do, in order; the model never calls the window.
 
 #include "core/Effects.h"
+#include "core/Geometry.h"
 
 #include <array>
 #include <cstdint>
@@ -12,28 +12,20 @@
 
 namespace puppy {
 
-struct Point {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    bool operator==(const Point&) const = default;
-};
-
 inline constexpr int HoleCount = 5;
 
 // Top-left corners of the holes' pictures, in client pixels.
-inline constexpr std::array<Point, HoleCount> HolePos{
+inline constexpr std::array<core::Point, HoleCount> HolePos{
     {{10, 10}, {200, 10}, {100, 100}, {10, 200}, {200, 200}}};
 
 // Size of the "Live" and "Dead" pictures.
-inline constexpr std::int32_t PictureWidth = 32;
-inline constexpr std::int32_t PictureHeight = 32;
+inline constexpr core::Size PictureSize{32, 32};
 
 // Custom cursor indexes of the mallet and the striking mallet.
 inline constexpr int crMalet = 5;
 inline constexpr int crMaletDown = 6;
 
 inline constexpr const char* StrikeSoundFile = "DAT\\BeepWAV.wav";
-inline constexpr unsigned StrikeSoundFlags = 0x20001; // SND_FILENAME | SND_ASYNC
 
 struct Level {
     std::int32_t GameTicks;
@@ -41,8 +33,9 @@ struct Level {
     std::int32_t SpawnRange;
 };
 
-// Levels 1 to 3, chosen by the menu items N1 to N3.
+// Levels 1 to 3, in the order of the level menu's items.
 inline constexpr std::array<Level, 3> Levels{{{150, 10, 20}, {200, 8, 15}, {300, 3, 9}}};
+inline constexpr int LevelCount = static_cast<int>(Levels.size());
 
 struct Hole {
     // 0: empty. Otherwise the picture goes away at the first tick whose count is greater.
@@ -53,70 +46,71 @@ struct Hole {
 
 // The five value labels' texts.
 struct ScoreTexts {
-    std::string TimeLabel;
-    std::string EscapedLabel;
-    std::string HitsLabel;
-    std::string MissLabel;
-    std::string ScoreLabel;
+    std::string TimeLeft;
+    std::string Escaped;
+    std::string Caught;
+    std::string Misses;
+    std::string Score;
     bool operator==(const ScoreTexts&) const = default;
 };
 
 enum class Picture { Live, Dead };
-enum class Button { New1, Options1, Stop1 };
+// The buttons whose state the game sets: "开始", "设置" and "结束".
+enum class Control { NewGame, Options, Stop };
+inline constexpr int ControlCount = 3;
 
 // Effects for the window to carry out.
 struct DrawPicture {
-    Picture picture;
-    Point at;
+    Picture Which;
+    core::Point At;
     bool operator==(const DrawPicture&) const = default;
 };
 // Fill with the window's background colour.
 struct ClearRect {
-    Point at;
-    std::int32_t width;
-    std::int32_t height;
+    core::Rect Area;
     bool operator==(const ClearRect&) const = default;
 };
-struct WriteLabels {
-    ScoreTexts texts;
-    bool operator==(const WriteLabels&) const = default;
+struct ShowScore {
+    ScoreTexts Texts;
+    bool operator==(const ShowScore&) const = default;
 };
-struct SetTimer {
-    bool enabled;
-    bool operator==(const SetTimer&) const = default;
+// The tick timer runs or stops.
+struct RunTimer {
+    bool Running;
+    bool operator==(const RunTimer&) const = default;
 };
-struct EnableButton {
-    Button button;
-    bool enabled;
-    bool operator==(const EnableButton&) const = default;
+struct EnableControl {
+    Control Which;
+    bool Enabled;
+    bool operator==(const EnableControl&) const = default;
 };
 struct SetPauseCaption {
-    std::string caption;
+    std::string Caption;
     bool operator==(const SetPauseCaption&) const = default;
 };
-// GameOverImage and w1 together.
+// The game-over picture and text together.
 struct ShowGameOverMarks {
-    bool visible;
+    bool Visible;
     bool operator==(const ShowGameOverMarks&) const = default;
 };
-// StrikeSoundFile with StrikeSoundFlags.
+// StrikeSoundFile, played asynchronously.
 struct PlayStrikeSound {
     bool operator==(const PlayStrikeSound&) const = default;
 };
 // The application-wide cursor: crMalet or crMaletDown.
 struct SetCursor {
-    int cursor;
+    int Cursor;
     bool operator==(const SetCursor&) const = default;
 };
-// Tick item N<level> and untick the other two.
-struct TickLevelItem {
-    int level;
-    bool operator==(const TickLevelItem&) const = default;
+// The level menu's check mark on this level's item alone.
+struct MarkLevel {
+    int Level;
+    bool operator==(const MarkLevel&) const = default;
 };
 
 using Effects =
-    core::EffectList<DrawPicture, ClearRect, WriteLabels, SetTimer, EnableButton, SetPauseCaption,
-                     ShowGameOverMarks, PlayStrikeSound, SetCursor, TickLevelItem>;
+    core::EffectList<DrawPicture, ClearRect, ShowScore, RunTimer, EnableControl, SetPauseCaption,
+                     ShowGameOverMarks, PlayStrikeSound, SetCursor, MarkLevel>;
 
 class PuppyGame {
   public:
@@ -133,53 +127,46 @@ class PuppyGame {
     std::int32_t Ticks = 0; // since the start of the current game
 
     // The values the window is made with: no game, level 1, the mallet cursor.
-    Effects FormCreate();
+    Effects Prepare();
     // Start a game; ignored while "开始" is disabled.
-    Effects New1Click();
+    Effects Start();
     // One tick; randomValue is the generator's next non-negative 31-bit value. Ignored while
     // the timer is stopped.
-    Effects Timer1Timer(std::int32_t randomValue);
+    Effects Tick(std::int32_t randomValue);
     // A press of any button at client point (X, Y) of the field.
-    Effects FormMouseDown(std::int32_t X, std::int32_t Y);
+    Effects Strike(std::int32_t X, std::int32_t Y);
     // A release on the field.
-    Effects FormMouseUp();
+    Effects LiftMallet();
     // End the game; ignored while "结束" is disabled.
-    Effects Stop1Click();
+    Effects Stop();
     // Pause or resume; also the application's minimise and restore events.
-    Effects Pause1Click();
+    Effects Pause();
     // Space starts a game when "开始" is enabled and otherwise pauses or resumes.
-    Effects FormKeyPress(char16_t key);
-    // Level items; ignored while "设置" is disabled.
-    Effects N1Click();
-    Effects N2Click();
-    Effects N3Click();
+    Effects TypeCharacter(char16_t key);
+    // Level 1 to 3; ignored while "设置" is disabled.
+    Effects SetLevel(int level);
 
     ScoreTexts WriteScore() const;
 
     // What the window shows of the controls the model drives.
-    bool Timer1Enabled() const { return Timer1Enabled_; }
-    bool New1Enabled() const { return New1Enabled_; }
-    bool Options1Enabled() const { return Options1Enabled_; }
-    bool Stop1Enabled() const { return Stop1Enabled_; }
-    const std::string& Pause1Caption() const { return Pause1Caption_; }
-    bool GameOverMarksShown() const { return GameOverMarksShown_; }
-    int LevelItem() const { return LevelItem_; }
+    bool TimerRunning() const { return timerRunning_; }
+    bool Enabled(Control control) const { return enabled_[static_cast<std::size_t>(control)]; }
+    const std::string& PauseCaption() const { return pauseCaption_; }
+    bool GameOverMarksShown() const { return gameOverMarksShown_; }
+    int ChosenLevel() const { return level_; }
 
   private:
-    Effects SetLevel(int level);
-    void Stop(Effects& effects);
+    void EndGame(Effects& effects);
     void ClearHole(int hole, Effects& effects) const;
-    void RunTimer(bool enabled, Effects& effects);
-    void Enable(Button button, bool enabled, Effects& effects);
+    void SetTimerRunning(bool running, Effects& effects);
+    void Enable(Control control, bool enabled, Effects& effects);
 
-    // As the window is made: every button enabled, timer stopped, marks hidden, N1 ticked.
-    bool Timer1Enabled_ = false;
-    bool New1Enabled_ = true;
-    bool Options1Enabled_ = true;
-    bool Stop1Enabled_ = true;
-    std::string Pause1Caption_ = "暂停";
-    bool GameOverMarksShown_ = false;
-    int LevelItem_ = 1;
+    // As the window is made: every button enabled, timer stopped, marks hidden, level 1.
+    bool timerRunning_ = false;
+    std::array<bool, ControlCount> enabled_{true, true, true};
+    std::string pauseCaption_ = "暂停";
+    bool gameOverMarksShown_ = false;
+    int level_ = 1;
 };
 
 } // namespace puppy

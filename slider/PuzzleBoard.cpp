@@ -5,14 +5,14 @@ namespace slider {
 namespace {
 
 struct PieceStart {
-    PiecePoint pos;
-    PieceExtent size;
+    core::Point pos;
+    core::Size size;
 };
 
-constexpr PieceExtent Tall{CellWidth, 2 * CellHeight};
-constexpr PieceExtent Large{2 * CellWidth, 2 * CellHeight};
-constexpr PieceExtent Wide{2 * CellWidth, CellHeight};
-constexpr PieceExtent Small{CellWidth, CellHeight};
+constexpr core::Size Tall{CellWidth, 2 * CellHeight};
+constexpr core::Size Large{2 * CellWidth, 2 * CellHeight};
+constexpr core::Size Wide{2 * CellWidth, CellHeight};
+constexpr core::Size Small{CellWidth, CellHeight};
 
 constexpr std::array<PieceStart, PieceCount> Starts{{
     {{6, 6}, Tall},
@@ -31,10 +31,12 @@ constexpr bool ValidIndex(int index) { return index >= 0 && index < PieceCount; 
 
 } // namespace
 
-PiecePoint StartPosition(int index) { return ValidIndex(index) ? Starts[index].pos : PiecePoint{}; }
+core::Point StartPosition(int index) {
+    return ValidIndex(index) ? Starts[index].pos : core::Point{};
+}
 
-PieceExtent PieceDimensions(int index) {
-    return ValidIndex(index) ? Starts[index].size : PieceExtent{};
+core::Size PieceDimensions(int index) {
+    return ValidIndex(index) ? Starts[index].size : core::Size{};
 }
 
 PuzzleBoard::PuzzleBoard() {
@@ -59,8 +61,8 @@ bool PuzzleBoard::Release(int index, std::int32_t x, std::int32_t y) {
     if (PressSeen == 0 || !ValidIndex(index))
         return false;
     MoveDir = DragDirection(PressX, PressY, x, y);
-    const std::int32_t centreX = PiecePos[index].Left + PieceSize[index].Width / 2;
-    const std::int32_t centreY = PiecePos[index].Top + PieceSize[index].Height / 2;
+    const std::int32_t centreX = PiecePos[index].X + PieceSize[index].Width / 2;
+    const std::int32_t centreY = PiecePos[index].Y + PieceSize[index].Height / 2;
     if (!CanMove(centreX, centreY, index))
         return false;
     MovePiece(index);
@@ -101,22 +103,22 @@ bool PuzzleBoard::CanMove(std::int32_t centreX, std::int32_t centreY, int index)
     for (int j = 0; j < PieceCount; ++j) {
         if (j == index)
             continue;
-        const PiecePoint& p = PiecePos[j];
-        const PieceExtent& s = PieceSize[j];
-        if (p.Top <= py && py <= p.Top + s.Height && p.Left <= px && px <= p.Left + s.Width)
+        const core::Point& p = PiecePos[j];
+        const core::Size& s = PieceSize[j];
+        if (p.Y <= py && py <= p.Y + s.Height && p.X <= px && px <= p.X + s.Width)
             return false;
     }
-    const PiecePoint& p = PiecePos[index];
-    const PieceExtent& s = PieceSize[index];
+    const core::Point& p = PiecePos[index];
+    const core::Size& s = PieceSize[index];
     switch (MoveDir) {
     case Direction::Up:
-        return p.Top > BoardTop;
+        return p.Y > BoardTop;
     case Direction::Down:
-        return p.Top + s.Height < BoardBottom;
+        return p.Y + s.Height < BoardBottom;
     case Direction::Right:
-        return p.Left + s.Width < BoardRight;
+        return p.X + s.Width < BoardRight;
     case Direction::Left:
-        return p.Left > BoardLeft;
+        return p.X > BoardLeft;
     }
     return false;
 }
@@ -124,23 +126,23 @@ bool PuzzleBoard::CanMove(std::int32_t centreX, std::int32_t centreY, int index)
 void PuzzleBoard::MovePiece(int index) {
     if (!ValidIndex(index))
         return;
-    PiecePoint& p = PiecePos[index];
+    core::Point& p = PiecePos[index];
     switch (MoveDir) {
     case Direction::Up:
-        p.Top -= CellHeight;
+        p.Y -= CellHeight;
         break;
     case Direction::Down:
-        p.Top += CellHeight;
+        p.Y += CellHeight;
         break;
     case Direction::Right:
-        p.Left += CellWidth;
+        p.X += CellWidth;
         break;
     case Direction::Left:
-        p.Left -= CellWidth;
+        p.X -= CellWidth;
         break;
     }
 }
 
-bool PuzzleBoard::IsSolved() const { return PiecePos[LargePiece] == PiecePoint{80, 219}; }
+bool PuzzleBoard::IsSolved() const { return PiecePos[LargePiece] == core::Point{80, 219}; }
 
 } // namespace slider

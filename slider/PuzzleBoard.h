@@ -4,6 +4,8 @@
 // coordinates of the board panel, since the window places one button per piece there
 // and the move and win tests are defined on those pixels.
 
+#include "core/Geometry.h"
+
 #include <array>
 #include <cstdint>
 
@@ -20,29 +22,17 @@ inline constexpr int LargePiece = 1;
 
 enum class Direction : std::uint8_t { Up = 0, Down = 1, Right = 2, Left = 3 };
 
-struct PiecePoint {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    bool operator==(const PiecePoint&) const = default;
-};
-
-struct PieceExtent {
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-    bool operator==(const PieceExtent&) const = default;
-};
-
-// Start place of piece i (0 to 9) and its size, which never changes.
-PiecePoint StartPosition(int index);
-PieceExtent PieceDimensions(int index);
+// Start place (top-left corner) of piece i (0 to 9) and its size, which never changes.
+core::Point StartPosition(int index);
+core::Size PieceDimensions(int index);
 
 class PuzzleBoard {
   public:
     PuzzleBoard();
 
-    std::array<PiecePoint, PieceCount> PiecePos;
-    std::array<PieceExtent, PieceCount> PieceSize; // set once, never changed
-    std::int32_t PressSeen = 0;                    // set by the first press, never cleared
+    std::array<core::Point, PieceCount> PiecePos; // top-left corners
+    std::array<core::Size, PieceCount> PieceSize; // set once, never changed
+    std::int32_t PressSeen = 0;                   // set by the first press, never cleared
     Direction MoveDir = Direction::Up;
     std::int32_t PressX = 0; // last press, in the pressed piece's own coordinates
     std::int32_t PressY = 0;

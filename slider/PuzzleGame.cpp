@@ -34,7 +34,7 @@ Effects PuzzleGame::Restart() {
     Effects effects;
     for (int i = 0; i < PieceCount; ++i)
         effects.push_back(PlacePiece{i, board_.PiecePos[static_cast<std::size_t>(i)]});
-    effects.push_back(RunClock{true});
+    effects.push_back(RunTimer{true});
     clockRunning_ = true;
     seconds_ = 0;
     return effects;
@@ -46,7 +46,7 @@ Effects PuzzleGame::ResumeClock() { return SetClock(true); }
 
 Effects PuzzleGame::SetClock(bool running) {
     clockRunning_ = running;
-    return {RunClock{running}};
+    return {RunTimer{running}};
 }
 
 } // namespace slider

@@ -11,17 +11,18 @@ namespace slider {
 
 // Effects for the window to carry out.
 struct PlacePiece {
-    int index;
-    PiecePoint at;
+    int Index;
+    core::Point At;
     bool operator==(const PlacePiece&) const = default;
 };
-struct RunClock {
-    bool running;
-    bool operator==(const RunClock&) const = default;
+// The clock's timer runs or stops.
+struct RunTimer {
+    bool Running;
+    bool operator==(const RunTimer&) const = default;
 };
 // "已过时间：<seconds>秒"
 struct ShowClock {
-    std::int32_t seconds;
+    std::int32_t Seconds;
     bool operator==(const ShowClock&) const = default;
 };
 // The first win box; the window reports its closing with WinAnnounced().
@@ -30,11 +31,11 @@ struct AnnounceWin {
 };
 // The second win box, with the time taken.
 struct ShowWinTime {
-    std::int32_t seconds;
+    std::int32_t Seconds;
     bool operator==(const ShowWinTime&) const = default;
 };
 
-using Effects = core::EffectList<PlacePiece, RunClock, ShowClock, AnnounceWin, ShowWinTime>;
+using Effects = core::EffectList<PlacePiece, RunTimer, ShowClock, AnnounceWin, ShowWinTime>;
 
 class PuzzleGame {
   public:

@@ -64,9 +64,9 @@ TEST(Points24Cards, EachCheckOutcomeHasItsOwnMessageTitleAndIcon) {
                      std::to_string(c.cards[1]) + " " + std::to_string(c.cards[2]) + " " +
                      std::to_string(c.cards[3]));
         const auto outcome = CheckAnswer(c.text, c.cards);
-        EXPECT_EQ(outcome.text, c.message);
-        EXPECT_EQ(outcome.title, c.title);
-        EXPECT_EQ(outcome.icon, c.icon);
+        EXPECT_EQ(outcome.Text, c.message);
+        EXPECT_EQ(outcome.Title, c.title);
+        EXPECT_EQ(outcome.Icon, c.icon);
     }
 }
 
@@ -156,15 +156,15 @@ TEST(Points24Game, ADealRunsTheClockFromZeroAndACheckStopsItAndJudges) {
     }
     game.Tick();
     EXPECT_EQ(game.UsedSeconds, 1) << "the clock is not reset before the deal is complete";
-    EXPECT_EQ(game.EndDeal(), (Effects{ClearEntry{}, RunClock{true}}));
+    EXPECT_EQ(game.EndDeal(), (Effects{ClearEntry{}, RunTimer{true}}));
     EXPECT_EQ(game.UsedSeconds, 0);
     EXPECT_TRUE(game.ClockRunning());
 
     game.Tick();
     const std::string expression = std::to_string(game.CardValue[0]);
     EXPECT_EQ(game.Check(expression),
-              (Effects{RunClock{false}, ShowOutcome{CheckAnswer(expression, game.CardValue)}}));
-    EXPECT_EQ(game.Check(""), (Effects{RunClock{false}, ShowOutcome{{"您没有输入任何数！", "错误：",
+              (Effects{RunTimer{false}, ShowOutcome{CheckAnswer(expression, game.CardValue)}}));
+    EXPECT_EQ(game.Check(""), (Effects{RunTimer{false}, ShowOutcome{{"您没有输入任何数！", "错误：",
                                                                      MessageIcon::Error}}}));
     EXPECT_FALSE(game.ClockRunning());
     EXPECT_EQ(game.UsedSeconds, 1) << "the time taken stays to be read";

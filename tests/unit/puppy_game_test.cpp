@@ -11,38 +11,38 @@
 namespace puppy {
 
 // Readable failure messages for effect lists.
-void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
 void PrintTo(const DrawPicture& e, std::ostream* os) {
-    *os << "draw " << (e.picture == Picture::Live ? "Live" : "Dead") << " at ";
-    PrintTo(e.at, os);
+    *os << "draw " << (e.Which == Picture::Live ? "Live" : "Dead") << " at (" << e.At.X << ", "
+        << e.At.Y << ")";
 }
 void PrintTo(const ClearRect& e, std::ostream* os) {
-    *os << "clear " << e.width << "x" << e.height << " at ";
-    PrintTo(e.at, os);
+    *os << "clear " << e.Area.Width() << "x" << e.Area.Height() << " at (" << e.Area.Left << ", "
+        << e.Area.Top << ")";
 }
-void PrintTo(const WriteLabels& e, std::ostream* os) {
-    const auto& t = e.texts;
-    *os << "labels time " << t.TimeLabel << " escaped " << t.EscapedLabel << " caught "
-        << t.HitsLabel << " misses " << t.MissLabel << " score " << t.ScoreLabel;
+void PrintTo(const ShowScore& e, std::ostream* os) {
+    const auto& t = e.Texts;
+    *os << "score time " << t.TimeLeft << " escaped " << t.Escaped << " caught " << t.Caught
+        << " misses " << t.Misses << " score " << t.Score;
 }
-void PrintTo(const SetTimer& e, std::ostream* os) { *os << "timer " << (e.enabled ? "on" : "off"); }
-void PrintTo(const EnableButton& e, std::ostream* os) {
-    const char* names[] = {"New1", "Options1", "Stop1"};
-    *os << (e.enabled ? "enable " : "disable ") << names[static_cast<int>(e.button)];
+void PrintTo(const RunTimer& e, std::ostream* os) { *os << "timer " << (e.Running ? "on" : "off"); }
+void PrintTo(const EnableControl& e, std::ostream* os) {
+    const char* names[] = {"开始", "设置", "结束"};
+    *os << (e.Enabled ? "enable " : "disable ") << names[static_cast<int>(e.Which)];
 }
-void PrintTo(const SetPauseCaption& e, std::ostream* os) { *os << "Pause1 " << e.caption; }
+void PrintTo(const SetPauseCaption& e, std::ostream* os) { *os << "pause caption " << e.Caption; }
 void PrintTo(const ShowGameOverMarks& e, std::ostream* os) {
-    *os << (e.visible ? "show" : "hide") << " game-over marks";
+    *os << (e.Visible ? "show" : "hide") << " game-over marks";
 }
 void PrintTo(const PlayStrikeSound&, std::ostream* os) { *os << "strike sound"; }
-void PrintTo(const SetCursor& e, std::ostream* os) { *os << "cursor " << e.cursor; }
-void PrintTo(const TickLevelItem& e, std::ostream* os) { *os << "tick N" << e.level; }
+void PrintTo(const SetCursor& e, std::ostream* os) { *os << "cursor " << e.Cursor; }
+void PrintTo(const MarkLevel& e, std::ostream* os) { *os << "mark level " << e.Level; }
 
 } // namespace puppy
 
 namespace {
 
 using namespace puppy;
+using core::Point;
 using Effect = Effects::value_type;
 
 // Picks no hole at any level: 5 modulo 9, 15 and 20 is 5.
@@ -52,30 +52,36 @@ Point Inside(int hole, int dx = 16, int dy = 16) {
     return {HolePos[hole].X + dx, HolePos[hole].Y + dy};
 }
 
+// The picture's place in a hole.
+ClearRect ClearHole(int hole) {
+    const Point at = HolePos[hole];
+    return {{at.X, at.Y, at.X + 32, at.Y + 32}};
+}
+
 ScoreTexts Texts(int timeLeft, int escaped, int caught, int misses, int score) {
     return {std::to_string(timeLeft), std::to_string(escaped), std::to_string(caught),
             std::to_string(misses), std::to_string(score)};
 }
 
-const Effects StopEffects{SetTimer{false}, ShowGameOverMarks{true},
-                          EnableButton{Button::New1, true}, EnableButton{Button::Options1, true},
-                          EnableButton{Button::Stop1, false}};
+const Effects StopEffects{
+    RunTimer{false}, ShowGameOverMarks{true}, EnableControl{Control::NewGame, true},
+    EnableControl{Control::Options, true}, EnableControl{Control::Stop, false}};
 
 Effects Concat(Effects a, const Effects& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-bool WritesLabels(const Effects& effects) {
+bool WritesTheScore(const Effects& effects) {
     return std::any_of(effects.begin(), effects.end(),
-                       [](const Effect& e) { return std::holds_alternative<WriteLabels>(e); });
+                       [](const Effect& e) { return std::holds_alternative<ShowScore>(e); });
 }
 
 class PuppyGameTest : public ::testing::Test {
   protected:
-    void SetUp() override { game.FormCreate(); }
+    void SetUp() override { game.Prepare(); }
 
-    Effects Tick(std::int32_t value = NoSpawn) { return game.Timer1Timer(value); }
+    Effects Tick(std::int32_t value = NoSpawn) { return game.Tick(value); }
     void TickTimes(int n) {
         for (int i = 0; i < n; ++i) {
             Tick();
@@ -83,20 +89,20 @@ class PuppyGameTest : public ::testing::Test {
     }
     // Runs the game until the next tick is number `tick`.
     void TickUntilBefore(int tick) { TickTimes(tick - 1 - game.Ticks); }
-    Effects Strike(Point p) { return game.FormMouseDown(p.X, p.Y); }
+    Effects Strike(Point p) { return game.Strike(p.X, p.Y); }
 
     PuppyGame game;
 };
 
 TEST_F(PuppyGameTest, CreationSetsLevelOneWithNoGameAndTheMallet) {
     PuppyGame fresh;
-    EXPECT_EQ(fresh.FormCreate(), (Effects{SetCursor{crMalet}}));
+    EXPECT_EQ(fresh.Prepare(), (Effects{SetCursor{crMalet}}));
     EXPECT_TRUE(fresh.GameOver);
     EXPECT_FALSE(fresh.Paused);
     EXPECT_EQ(fresh.GameTicks, 150);
     EXPECT_EQ(fresh.StayTicks, 10);
     EXPECT_EQ(fresh.SpawnRange, 20);
-    EXPECT_EQ(fresh.LevelItem(), 1);
+    EXPECT_EQ(fresh.ChosenLevel(), 1);
     EXPECT_EQ(fresh.Ticks, 0);
     EXPECT_EQ(fresh.Score, 0);
 }
@@ -105,62 +111,62 @@ TEST_F(PuppyGameTest, ControlsFollowTheStateTable) {
     struct Row {
         const char* state;
         std::function<void(PuppyGame&)> reach;
-        bool gameOver, paused, timer, new1;
+        bool gameOver, paused, timer, newGame;
         std::string pauseCaption;
-        bool options1, stop1, marks;
+        bool options, stop, marks;
     };
     const std::vector<Row> rows = {
         {"idle", [](PuppyGame&) {}, true, false, false, true, "暂停", true, true, false},
-        {"running", [](PuppyGame& g) { g.New1Click(); }, false, false, true, false, "暂停", false,
-         true, false},
+        {"running", [](PuppyGame& g) { g.Start(); }, false, false, true, false, "暂停", false, true,
+         false},
         {"paused",
          [](PuppyGame& g) {
-             g.New1Click();
-             g.Pause1Click();
+             g.Start();
+             g.Pause();
          },
          false, true, false, false, "继续", false, false, false},
         {"resumed",
          [](PuppyGame& g) {
-             g.New1Click();
-             g.Pause1Click();
-             g.Pause1Click();
+             g.Start();
+             g.Pause();
+             g.Pause();
          },
          false, false, true, false, "暂停", false, true, false},
         {"over by stop",
          [](PuppyGame& g) {
-             g.New1Click();
-             g.Stop1Click();
+             g.Start();
+             g.Stop();
          },
          true, false, false, true, "暂停", true, false, true},
         {"over by time",
          [](PuppyGame& g) {
-             g.New1Click();
+             g.Start();
              for (int i = 0; i < 150; ++i) {
-                 g.Timer1Timer(NoSpawn);
+                 g.Tick(NoSpawn);
              }
          },
          true, false, false, true, "暂停", true, false, true},
-        {"over at once", [](PuppyGame& g) { g.Stop1Click(); }, true, false, false, true, "暂停",
-         true, false, true},
+        {"over at once", [](PuppyGame& g) { g.Stop(); }, true, false, false, true, "暂停", true,
+         false, true},
         {"started again",
          [](PuppyGame& g) {
-             g.Stop1Click();
-             g.New1Click();
+             g.Stop();
+             g.Start();
          },
          false, false, true, false, "暂停", false, true, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.state);
         PuppyGame g;
-        g.FormCreate();
+        g.Prepare();
         row.reach(g);
         EXPECT_EQ(g.GameOver, row.gameOver);
         EXPECT_EQ(g.Paused, row.paused);
-        EXPECT_EQ(g.Timer1Enabled(), row.timer);
-        EXPECT_EQ(g.New1Enabled(), row.new1);
-        EXPECT_EQ(g.Pause1Caption(), row.pauseCaption);
-        EXPECT_EQ(g.Options1Enabled(), row.options1);
-        EXPECT_EQ(g.Stop1Enabled(), row.stop1);
+        EXPECT_EQ(g.TimerRunning(), row.timer);
+        EXPECT_EQ(g.Enabled(Control::NewGame), row.newGame);
+        EXPECT_EQ(g.PauseCaption(), row.pauseCaption);
+        EXPECT_EQ(g.Enabled(Control::Options), row.options);
+        EXPECT_EQ(g.Enabled(Control::Stop), row.stop);
         EXPECT_EQ(g.GameOverMarksShown(), row.marks);
     }
 }
@@ -168,17 +174,18 @@ TEST_F(PuppyGameTest, ControlsFollowTheStateTable) {
 // --- Start ---
 
 TEST_F(PuppyGameTest, StartResetsEverythingButLeavesTheLabels) {
-    game.New1Click();
+    game.Start();
     Tick(0);
     Strike(Inside(0));
     Strike({0, 0});
     TickTimes(30);
-    game.Stop1Click();
+    game.Stop();
 
-    const Effects effects = game.New1Click();
-    EXPECT_EQ(effects,
-              (Effects{SetTimer{true}, ShowGameOverMarks{false}, EnableButton{Button::New1, false},
-                       EnableButton{Button::Options1, false}, EnableButton{Button::Stop1, true}}));
+    const Effects effects = game.Start();
+    EXPECT_EQ(
+        effects,
+        (Effects{RunTimer{true}, ShowGameOverMarks{false}, EnableControl{Control::NewGame, false},
+                 EnableControl{Control::Options, false}, EnableControl{Control::Stop, true}}));
     EXPECT_FALSE(game.GameOver);
     EXPECT_EQ(game.Ticks, 0);
     EXPECT_EQ(game.WriteScore(), Texts(150, 0, 0, 0, 0));
@@ -188,10 +195,10 @@ TEST_F(PuppyGameTest, StartResetsEverythingButLeavesTheLabels) {
 }
 
 TEST_F(PuppyGameTest, StartIsIgnoredWhileAGameRuns) {
-    game.New1Click();
+    game.Start();
     TickTimes(7);
-    game.Pause1Click();
-    EXPECT_TRUE(game.New1Click().empty());
+    game.Pause();
+    EXPECT_TRUE(game.Start().empty());
     EXPECT_EQ(game.Ticks, 7);
     EXPECT_TRUE(game.Paused);
 }
@@ -206,12 +213,10 @@ TEST_F(PuppyGameTest, FirstTickShowsTheTimeLeftInTicks) {
     for (const Case c : {Case{1, 149}, Case{2, 199}, Case{3, 299}}) {
         SCOPED_TRACE(c.level);
         PuppyGame g;
-        g.FormCreate();
-        Effects (PuppyGame::*items[])() = {&PuppyGame::N1Click, &PuppyGame::N2Click,
-                                           &PuppyGame::N3Click};
-        (g.*items[c.level - 1])();
-        g.New1Click();
-        EXPECT_EQ(g.Timer1Timer(NoSpawn), (Effects{WriteLabels{Texts(c.timeLeft, 0, 0, 0, 0)}}));
+        g.Prepare();
+        g.SetLevel(c.level);
+        g.Start();
+        EXPECT_EQ(g.Tick(NoSpawn), (Effects{ShowScore{Texts(c.timeLeft, 0, 0, 0, 0)}}));
     }
 }
 
@@ -231,19 +236,14 @@ TEST_F(PuppyGameTest, RandomValueChoosesTheHoleModuloTheSpawnRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " value " + std::to_string(c.value));
         PuppyGame g;
-        g.FormCreate();
-        if (c.level == 2) {
-            g.N2Click();
-        } else if (c.level == 3) {
-            g.N3Click();
-        }
-        g.New1Click();
-        Effects expected;
-        if (c.hole >= 0) {
-            expected.push_back(DrawPicture{Picture::Live, HolePos[c.hole]});
-        }
-        expected.push_back(WriteLabels{Texts(g.GameTicks - 1, 0, 0, 0, 0)});
-        EXPECT_EQ(g.Timer1Timer(c.value), expected);
+        g.Prepare();
+        g.SetLevel(c.level);
+        g.Start();
+        const ShowScore score{Texts(g.GameTicks - 1, 0, 0, 0, 0)};
+        const Effects expected = c.hole >= 0
+                                     ? Effects{DrawPicture{Picture::Live, HolePos[c.hole]}, score}
+                                     : Effects{score};
+        EXPECT_EQ(g.Tick(c.value), expected);
         for (int i = 0; i < HoleCount; ++i) {
             EXPECT_EQ(g.Holes[i].Expiry, i == c.hole ? 1 + g.StayTicks : 0) << "hole " << i;
         }
@@ -251,12 +251,12 @@ TEST_F(PuppyGameTest, RandomValueChoosesTheHoleModuloTheSpawnRange) {
 }
 
 TEST_F(PuppyGameTest, AnOccupiedHoleGetsNoSecondPuppy) {
-    game.New1Click();
+    game.Start();
     Tick(2);
-    EXPECT_EQ(Tick(2), (Effects{WriteLabels{Texts(148, 0, 0, 0, 0)}}));
+    EXPECT_EQ(Tick(2), (Effects{ShowScore{Texts(148, 0, 0, 0, 0)}}));
     EXPECT_EQ(game.Holes[2], (Hole{11, false}));
     Strike(Inside(2));
-    EXPECT_EQ(Tick(2), (Effects{WriteLabels{Texts(147, 0, 1, 0, 5)}}));
+    EXPECT_EQ(Tick(2), (Effects{ShowScore{Texts(147, 0, 1, 0, 5)}}));
     EXPECT_EQ(game.Holes[2], (Hole{22, true}));
 }
 
@@ -264,21 +264,17 @@ TEST_F(PuppyGameTest, PuppyStaysStayTicksThenEscapesAtACostOfOne) {
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);
         PuppyGame g;
-        g.FormCreate();
-        if (level == 2) {
-            g.N2Click();
-        } else if (level == 3) {
-            g.N3Click();
-        }
-        g.New1Click();
-        g.Timer1Timer(NoSpawn);
-        g.Timer1Timer(3); // tick 2 brings a puppy to hole 3
+        g.Prepare();
+        g.SetLevel(level);
+        g.Start();
+        g.Tick(NoSpawn);
+        g.Tick(3); // tick 2 brings a puppy to hole 3
         for (int t = 3; t <= 2 + g.StayTicks; ++t) {
-            EXPECT_EQ(g.Timer1Timer(NoSpawn).size(), 1u) << "only the labels at tick " << t;
+            EXPECT_EQ(g.Tick(NoSpawn).size(), 1u) << "only the labels at tick " << t;
         }
-        const Effects removal = g.Timer1Timer(NoSpawn);
-        EXPECT_EQ(removal, (Effects{ClearRect{HolePos[3], 32, 32},
-                                    WriteLabels{Texts(g.GameTicks - g.Ticks, 1, 0, 0, -1)}}));
+        const Effects removal = g.Tick(NoSpawn);
+        EXPECT_EQ(removal,
+                  (Effects{ClearHole(3), ShowScore{Texts(g.GameTicks - g.Ticks, 1, 0, 0, -1)}}));
         EXPECT_EQ(g.Ticks, 3 + g.StayTicks);
         EXPECT_EQ(g.Holes[3], (Hole{0, false}));
     }
@@ -289,18 +285,18 @@ TEST_F(PuppyGameTest, PuppyCanBeStruckUntilTheTickThatRemovesIt) {
     for (int strikeTick : {2, 6, 12}) {
         SCOPED_TRACE(strikeTick);
         PuppyGame g;
-        g.FormCreate();
-        g.New1Click();
-        g.Timer1Timer(NoSpawn);
-        g.Timer1Timer(1);
+        g.Prepare();
+        g.Start();
+        g.Tick(NoSpawn);
+        g.Tick(1);
         while (g.Ticks < strikeTick) {
-            g.Timer1Timer(NoSpawn);
+            g.Tick(NoSpawn);
         }
-        g.FormMouseDown(Inside(1).X, Inside(1).Y);
+        g.Strike(Inside(1).X, Inside(1).Y);
         EXPECT_EQ(g.Caught, 1);
         EXPECT_EQ(g.Misses, 0);
     }
-    game.New1Click();
+    game.Start();
     Tick(NoSpawn);
     Tick(1);
     TickTimes(11); // tick 13 removes it
@@ -312,32 +308,30 @@ TEST_F(PuppyGameTest, PuppyCanBeStruckUntilTheTickThatRemovesIt) {
 }
 
 TEST_F(PuppyGameTest, SpawnComesBeforeSweep) {
-    game.New1Click();
+    game.Start();
     Tick(0); // tick 1: hole 0 until tick 11
     TickTimes(10);
     // Tick 12 picks hole 0, which is still occupied until the sweep of the same tick.
-    EXPECT_EQ(Tick(0),
-              (Effects{ClearRect{HolePos[0], 32, 32}, WriteLabels{Texts(138, 1, 0, 0, -1)}}));
+    EXPECT_EQ(Tick(0), (Effects{ClearHole(0), ShowScore{Texts(138, 1, 0, 0, -1)}}));
     EXPECT_EQ(game.Holes[0].Expiry, 0);
     EXPECT_EQ(Tick(0), (Effects{DrawPicture{Picture::Live, HolePos[0]},
-                                WriteLabels{Texts(137, 1, 0, 0, -1)}}));
+                                ShowScore{Texts(137, 1, 0, 0, -1)}}));
     EXPECT_EQ(game.Holes[0].Expiry, 23);
 }
 
 TEST_F(PuppyGameTest, HolesEmptyingInOneTickGoInHoleOrderAndOnlyEscapesCost) {
-    game.New1Click();
+    game.Start();
     Tick(4);
     Tick();
     Strike(Inside(4)); // dead picture until tick 22
     TickUntilBefore(12);
     Tick(1); // live puppy until tick 22
     TickUntilBefore(23);
-    EXPECT_EQ(Tick(), (Effects{ClearRect{HolePos[1], 32, 32}, ClearRect{HolePos[4], 32, 32},
-                               WriteLabels{Texts(127, 1, 1, 0, 4)}}));
+    EXPECT_EQ(Tick(), (Effects{ClearHole(1), ClearHole(4), ShowScore{Texts(127, 1, 1, 0, 4)}}));
 }
 
 TEST_F(PuppyGameTest, FinalTickRunsInFullThenEndsTheGame) {
-    game.New1Click();
+    game.Start();
     TickUntilBefore(139);
     Tick(0); // tick 139: hole 0 until tick 149, leaves at tick 150
     Tick(3); // tick 140: hole 3, struck: dead picture until tick 160
@@ -346,14 +340,12 @@ TEST_F(PuppyGameTest, FinalTickRunsInFullThenEndsTheGame) {
     Strike(Inside(1));
     TickUntilBefore(150);
     ASSERT_EQ(game.Ticks, 149);
-    ASSERT_TRUE(game.Timer1Enabled());
+    ASSERT_TRUE(game.TimerRunning());
 
     const Effects last = Tick(2); // a puppy still comes in the last tick
-    const Effects expected =
-        Concat({DrawPicture{Picture::Live, HolePos[2]}, ClearRect{HolePos[0], 32, 32},
-                WriteLabels{Texts(0, 1, 2, 0, 9)}},
-               Concat(StopEffects, {ClearRect{HolePos[1], 32, 32}, ClearRect{HolePos[2], 32, 32},
-                                    ClearRect{HolePos[3], 32, 32}}));
+    const Effects expected = Concat(
+        {DrawPicture{Picture::Live, HolePos[2]}, ClearHole(0), ShowScore{Texts(0, 1, 2, 0, 9)}},
+        Concat(StopEffects, {ClearHole(1), ClearHole(2), ClearHole(3)}));
     EXPECT_EQ(last, expected);
     EXPECT_TRUE(game.GameOver);
     EXPECT_EQ(game.Ticks, 150);
@@ -384,18 +376,16 @@ TEST_F(PuppyGameTest, StrikeGeometryIsStrictOnTheFirstRowAndColumn) {
             SCOPED_TRACE("hole " + std::to_string(hole) + " at +" + std::to_string(c.dx) + ",+" +
                          std::to_string(c.dy));
             PuppyGame g;
-            g.FormCreate();
-            g.New1Click();
-            g.Timer1Timer(hole);
+            g.Prepare();
+            g.Start();
+            g.Tick(hole);
             const Point p = Inside(hole, c.dx, c.dy);
-            const Effects effects = g.FormMouseDown(p.X, p.Y);
-            Effects expected{SetCursor{crMaletDown}, PlayStrikeSound{}};
-            if (c.hit) {
-                expected.push_back(DrawPicture{Picture::Dead, HolePos[hole]});
-                expected.push_back(WriteLabels{Texts(149, 0, 1, 0, 5)});
-            } else {
-                expected.push_back(WriteLabels{Texts(149, 0, 0, 1, -2)});
-            }
+            const Effects effects = g.Strike(p.X, p.Y);
+            const Effects expected = c.hit ? Effects{SetCursor{crMaletDown}, PlayStrikeSound{},
+                                                     DrawPicture{Picture::Dead, HolePos[hole]},
+                                                     ShowScore{Texts(149, 0, 1, 0, 5)}}
+                                           : Effects{SetCursor{crMaletDown}, PlayStrikeSound{},
+                                                     ShowScore{Texts(149, 0, 0, 1, -2)}};
             EXPECT_EQ(effects, expected);
             EXPECT_EQ(g.Holes[hole], (c.hit ? Hole{21, true} : Hole{11, false}));
         }
@@ -403,21 +393,21 @@ TEST_F(PuppyGameTest, StrikeGeometryIsStrictOnTheFirstRowAndColumn) {
 }
 
 TEST_F(PuppyGameTest, StrikeOnAStruckPictureOrAnEmptyHoleIsAMiss) {
-    game.New1Click();
+    game.Start();
     Tick(0);
     Strike(Inside(0));
     EXPECT_EQ(Strike(Inside(0)), (Effects{SetCursor{crMaletDown}, PlayStrikeSound{},
-                                          WriteLabels{Texts(149, 0, 1, 1, 3)}}));
+                                          ShowScore{Texts(149, 0, 1, 1, 3)}}));
     EXPECT_EQ(game.Holes[0], (Hole{21, true})) << "a second strike does not prolong it";
     Strike(Inside(4));
     EXPECT_EQ(game.WriteScore(), Texts(149, 0, 1, 2, 1));
 }
 
 TEST_F(PuppyGameTest, TwoMissesAtTheStartShowMinusFour) {
-    game.New1Click();
+    game.Start();
     Strike({120, 60});
     const Effects second = Strike({5, 300});
-    EXPECT_EQ(second.back(), Effect{WriteLabels{Texts(150, 0, 0, 2, -4)}});
+    EXPECT_EQ(second.back(), Effect{ShowScore{Texts(150, 0, 0, 2, -4)}});
     EXPECT_EQ(game.Score, -4);
 }
 
@@ -430,27 +420,26 @@ TEST_F(PuppyGameTest, StrikeWithoutARunningGameOnlyMovesTheMalletAndSounds) {
         {"idle", [](PuppyGame&) {}},
         {"paused with a puppy",
          [](PuppyGame& g) {
-             g.New1Click();
-             g.Timer1Timer(2);
-             g.Pause1Click();
+             g.Start();
+             g.Tick(2);
+             g.Pause();
          }},
         {"over with a puppy left",
          [](PuppyGame& g) {
-             g.New1Click();
-             g.Timer1Timer(2);
-             g.Stop1Click();
+             g.Start();
+             g.Tick(2);
+             g.Stop();
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         PuppyGame g;
-        g.FormCreate();
+        g.Prepare();
         c.reach(g);
         const PuppyGame before = g;
         for (const Point p : {Inside(2), Point{0, 0}}) {
-            EXPECT_EQ(g.FormMouseDown(p.X, p.Y),
-                      (Effects{SetCursor{crMaletDown}, PlayStrikeSound{}}));
-            EXPECT_EQ(g.FormMouseUp(), (Effects{SetCursor{crMalet}}));
+            EXPECT_EQ(g.Strike(p.X, p.Y), (Effects{SetCursor{crMaletDown}, PlayStrikeSound{}}));
+            EXPECT_EQ(g.LiftMallet(), (Effects{SetCursor{crMalet}}));
         }
         EXPECT_EQ(g.Score, before.Score);
         EXPECT_EQ(g.Caught, before.Caught);
@@ -460,7 +449,7 @@ TEST_F(PuppyGameTest, StrikeWithoutARunningGameOnlyMovesTheMalletAndSounds) {
 }
 
 TEST_F(PuppyGameTest, EveryPointOfTheFieldHitsAtMostOnePuppy) {
-    game.New1Click();
+    game.Start();
     for (int hole = 0; hole < HoleCount; ++hole) {
         Tick(hole);
     }
@@ -468,7 +457,7 @@ TEST_F(PuppyGameTest, EveryPointOfTheFieldHitsAtMostOnePuppy) {
     for (int y = 0; y < 325; ++y) {
         for (int x = 0; x < 245; ++x) {
             PuppyGame g = game;
-            g.FormMouseDown(x, y);
+            g.Strike(x, y);
             ASSERT_LE(g.Caught, 1) << x << ", " << y;
             hitPoints += g.Caught;
         }
@@ -479,26 +468,25 @@ TEST_F(PuppyGameTest, EveryPointOfTheFieldHitsAtMostOnePuppy) {
 // --- Stop ---
 
 TEST_F(PuppyGameTest, StopRightAfterCreationShowsGameOver) {
-    EXPECT_EQ(game.Stop1Click(), StopEffects);
+    EXPECT_EQ(game.Stop(), StopEffects);
     EXPECT_TRUE(game.GameOver);
     EXPECT_EQ(game.Ticks, 150);
-    EXPECT_FALSE(game.Stop1Enabled());
-    EXPECT_TRUE(game.Stop1Click().empty()) << "结束 is now disabled";
+    EXPECT_FALSE(game.Enabled(Control::Stop));
+    EXPECT_TRUE(game.Stop().empty()) << "结束 is now disabled";
 }
 
 TEST_F(PuppyGameTest, StopClearsShownPicturesAndLeavesTheLabels) {
-    game.New1Click();
+    game.Start();
     Tick(3);
     Tick(0);
     Strike(Inside(0));
     TickTimes(5);
     const ScoreTexts lastWritten = game.WriteScore();
 
-    const Effects effects = game.Stop1Click();
-    EXPECT_EQ(effects,
-              Concat(StopEffects, {ClearRect{HolePos[0], 32, 32}, ClearRect{HolePos[3], 32, 32}}));
-    EXPECT_FALSE(WritesLabels(effects)) << "the time label keeps " << lastWritten.TimeLabel;
-    EXPECT_EQ(lastWritten.TimeLabel, "143");
+    const Effects effects = game.Stop();
+    EXPECT_EQ(effects, Concat(StopEffects, {ClearHole(0), ClearHole(3)}));
+    EXPECT_FALSE(WritesTheScore(effects)) << "the time label keeps " << lastWritten.TimeLeft;
+    EXPECT_EQ(lastWritten.TimeLeft, "143");
     EXPECT_EQ(game.Ticks, 150);
     EXPECT_EQ(game.Score, 5) << "puppies left on the field at the end cost nothing";
     EXPECT_TRUE(Tick(1).empty());
@@ -507,93 +495,101 @@ TEST_F(PuppyGameTest, StopClearsShownPicturesAndLeavesTheLabels) {
 // --- Pause ---
 
 TEST_F(PuppyGameTest, PauseTogglesTimerStopAndCaption) {
-    game.New1Click();
+    game.Start();
     TickTimes(3);
-    EXPECT_EQ(game.Pause1Click(), (Effects{SetPauseCaption{"继续"},
-                                           EnableButton{Button::Stop1, false}, SetTimer{false}}));
+    EXPECT_EQ(game.Pause(), (Effects{SetPauseCaption{"继续"}, EnableControl{Control::Stop, false},
+                                     RunTimer{false}}));
     EXPECT_TRUE(Tick(0).empty());
-    EXPECT_TRUE(game.Stop1Click().empty());
+    EXPECT_TRUE(game.Stop().empty());
     EXPECT_EQ(game.Ticks, 3);
-    EXPECT_EQ(game.Pause1Click(), (Effects{SetPauseCaption{"暂停"},
-                                           EnableButton{Button::Stop1, true}, SetTimer{true}}));
+    EXPECT_EQ(game.Pause(), (Effects{SetPauseCaption{"暂停"}, EnableControl{Control::Stop, true},
+                                     RunTimer{true}}));
     Tick();
     EXPECT_EQ(game.Ticks, 4);
 }
 
 TEST_F(PuppyGameTest, PauseDoesNothingWithoutAGame) {
-    EXPECT_TRUE(game.Pause1Click().empty());
-    game.Stop1Click();
-    EXPECT_TRUE(game.Pause1Click().empty());
+    EXPECT_TRUE(game.Pause().empty());
+    game.Stop();
+    EXPECT_TRUE(game.Pause().empty());
     EXPECT_FALSE(game.Paused);
-    EXPECT_FALSE(game.Timer1Enabled());
+    EXPECT_FALSE(game.TimerRunning());
 }
 
 TEST_F(PuppyGameTest, MinimiseAndRestoreEachToggle) {
-    game.New1Click();
-    game.Pause1Click(); // minimise
+    game.Start();
+    game.Pause(); // minimise
     EXPECT_TRUE(game.Paused);
-    game.Pause1Click(); // restore
+    game.Pause(); // restore
     EXPECT_FALSE(game.Paused);
     // After the player's own pause, minimising resumes and restoring pauses again.
-    game.Pause1Click();
-    game.Pause1Click();
+    game.Pause();
+    game.Pause();
     EXPECT_FALSE(game.Paused);
-    EXPECT_TRUE(game.Timer1Enabled());
-    game.Pause1Click();
+    EXPECT_TRUE(game.TimerRunning());
+    game.Pause();
     EXPECT_TRUE(game.Paused);
-    EXPECT_FALSE(game.Timer1Enabled());
+    EXPECT_FALSE(game.TimerRunning());
 }
 
 // --- Keyboard ---
 
 TEST_F(PuppyGameTest, SpaceStartsOrPausesOtherKeysDoNothing) {
-    const Effects start = PuppyGame(game).New1Click();
-    EXPECT_EQ(game.FormKeyPress(u' '), start);
+    const Effects start = PuppyGame(game).Start();
+    EXPECT_EQ(game.TypeCharacter(u' '), start);
     EXPECT_FALSE(game.GameOver);
-    EXPECT_TRUE(game.FormKeyPress(u'a').empty());
-    EXPECT_TRUE(game.FormKeyPress(u'\r').empty());
-    game.FormKeyPress(u' ');
+    EXPECT_TRUE(game.TypeCharacter(u'a').empty());
+    EXPECT_TRUE(game.TypeCharacter(u'\r').empty());
+    game.TypeCharacter(u' ');
     EXPECT_TRUE(game.Paused);
-    game.FormKeyPress(u' ');
+    game.TypeCharacter(u' ');
     EXPECT_FALSE(game.Paused);
-    game.Stop1Click();
-    EXPECT_EQ(game.FormKeyPress(u' '), start) << "space starts the next game";
+    game.Stop();
+    EXPECT_EQ(game.TypeCharacter(u' '), start) << "space starts the next game";
 }
 
 // --- Levels ---
 
-TEST_F(PuppyGameTest, LevelItemsSetTheLevelTable) {
+TEST_F(PuppyGameTest, EachLevelTakesItsRowOfTheLevelTable) {
     struct Case {
-        Effects (PuppyGame::*item)();
         int level, gameTicks, stayTicks, spawnRange;
     };
     const std::vector<Case> cases = {
-        {&PuppyGame::N2Click, 2, 200, 8, 15},
-        {&PuppyGame::N3Click, 3, 300, 3, 9},
-        {&PuppyGame::N1Click, 1, 150, 10, 20},
+        {2, 200, 8, 15},
+        {3, 300, 3, 9},
+        {1, 150, 10, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        EXPECT_EQ((game.*c.item)(), (Effects{TickLevelItem{c.level}}));
-        EXPECT_EQ(game.LevelItem(), c.level);
+        EXPECT_EQ(game.SetLevel(c.level), (Effects{MarkLevel{c.level}}));
+        EXPECT_EQ(game.ChosenLevel(), c.level);
         EXPECT_EQ(game.GameTicks, c.gameTicks);
         EXPECT_EQ(game.StayTicks, c.stayTicks);
         EXPECT_EQ(game.SpawnRange, c.spawnRange);
     }
 }
 
+TEST_F(PuppyGameTest, NoLevelOutsideOneToThree) {
+    for (int level : {0, 4, -1}) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(game.SetLevel(level).empty());
+        EXPECT_EQ(game.ChosenLevel(), 1);
+        EXPECT_EQ(game.GameTicks, 150);
+    }
+}
+
 TEST_F(PuppyGameTest, LevelStaysFromGameToGameAndNeverChangesMidGame) {
-    game.N3Click();
-    game.New1Click();
-    EXPECT_TRUE(game.N1Click().empty());
-    game.Pause1Click();
-    EXPECT_TRUE(game.N2Click().empty());
+    game.SetLevel(3);
+    game.Start();
+    EXPECT_TRUE(game.SetLevel(1).empty());
+    game.Pause();
+    EXPECT_TRUE(game.SetLevel(2).empty());
     EXPECT_EQ(game.GameTicks, 300);
-    EXPECT_EQ(game.LevelItem(), 3);
-    game.Pause1Click();
-    game.Stop1Click();
-    game.New1Click();
-    EXPECT_EQ(Tick().back(), Effect{WriteLabels{Texts(299, 0, 0, 0, 0)}});
+    EXPECT_EQ(game.ChosenLevel(), 3);
+    game.Pause();
+    game.Stop();
+    game.Start();
+    EXPECT_EQ(Tick().back(), Effect{ShowScore{Texts(299, 0, 0, 0, 0)}});
 }
 
 } // namespace

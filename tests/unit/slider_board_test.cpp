@@ -13,8 +13,8 @@
 
 namespace {
 
+using core::Point;
 using slider::Direction;
-using slider::PiecePoint;
 using slider::PuzzleBoard;
 
 constexpr std::array<Direction, 4> AllDirections{Direction::Up, Direction::Down, Direction::Right,
@@ -50,16 +50,16 @@ bool Gesture(PuzzleBoard& board, int index, Direction d) {
     return false;
 }
 
-PiecePoint Shifted(PiecePoint p, Direction d) {
+Point Shifted(Point p, Direction d) {
     switch (d) {
     case Direction::Up:
-        return {p.Left, p.Top - 71};
+        return {p.X, p.Y - 71};
     case Direction::Down:
-        return {p.Left, p.Top + 71};
+        return {p.X, p.Y + 71};
     case Direction::Right:
-        return {p.Left + 74, p.Top};
+        return {p.X + 74, p.Y};
     case Direction::Left:
-        return {p.Left - 74, p.Top};
+        return {p.X - 74, p.Y};
     }
     return p;
 }
@@ -69,12 +69,12 @@ PiecePoint Shifted(PiecePoint p, Direction d) {
 std::vector<int> CellMap(const PuzzleBoard& board) {
     std::vector<int> cells(20, -1);
     for (int i = 0; i < slider::PieceCount; ++i) {
-        const PiecePoint p = board.PiecePos[i];
+        const Point p = board.PiecePos[i];
         const auto s = board.PieceSize[i];
-        if ((p.Left - 6) % 74 != 0 || (p.Top - 6) % 71 != 0 || p.Left < 6 || p.Top < 6 ||
-            p.Left + s.Width > 302 || p.Top + s.Height > 361)
+        if ((p.X - 6) % 74 != 0 || (p.Y - 6) % 71 != 0 || p.X < 6 || p.Y < 6 ||
+            p.X + s.Width > 302 || p.Y + s.Height > 361)
             return {};
-        const int column = (p.Left - 6) / 74, row = (p.Top - 6) / 71;
+        const int column = (p.X - 6) / 74, row = (p.Y - 6) / 71;
         for (int c = column; c < column + s.Width / 74; ++c)
             for (int r = row; r < row + s.Height / 71; ++r) {
                 if (cells[r * 4 + c] != -1)
@@ -88,11 +88,11 @@ std::vector<int> CellMap(const PuzzleBoard& board) {
 // The plain cell rule: every cell the piece would cover is on the board and free.
 bool CellsFree(const PuzzleBoard& board, int index, Direction d) {
     const std::vector<int> cells = CellMap(board);
-    const PiecePoint to = Shifted(board.PiecePos[index], d);
+    const Point to = Shifted(board.PiecePos[index], d);
     const auto s = board.PieceSize[index];
-    if (to.Left < 6 || to.Top < 6 || to.Left + s.Width > 302 || to.Top + s.Height > 361)
+    if (to.X < 6 || to.Y < 6 || to.X + s.Width > 302 || to.Y + s.Height > 361)
         return false;
-    const int column = (to.Left - 6) / 74, row = (to.Top - 6) / 71;
+    const int column = (to.X - 6) / 74, row = (to.Y - 6) / 71;
     for (int c = column; c < column + s.Width / 74; ++c)
         for (int r = row; r < row + s.Height / 71; ++r)
             if (cells[r * 4 + c] != -1 && cells[r * 4 + c] != index)
@@ -117,7 +117,7 @@ std::uint64_t ShapeKey(const PuzzleBoard& board) {
 
 TEST(PuzzleBoardStart, PiecesStandAtTheirStartCellsWithTheirSizes) {
     struct Case {
-        PiecePoint pos;
+        Point pos;
         std::int32_t width, height;
     };
     const std::array<Case, 10> expected{{{{6, 6}, 74, 142},
@@ -160,7 +160,7 @@ TEST(PuzzleBoardMoves, AtTheStartOnlyTheFourPiecesBesideTheExitMove) {
         for (Direction d : AllDirections) {
             SCOPED_TRACE("piece " + std::to_string(i) + " " + Name(d));
             PuzzleBoard board;
-            const PiecePoint before = board.PiecePos[i];
+            const Point before = board.PiecePos[i];
             const bool allowed =
                 std::find(legal.begin(), legal.end(), std::pair{i, d}) != legal.end();
             EXPECT_EQ(Gesture(board, i, d), allowed);
@@ -214,34 +214,34 @@ TEST(PuzzleBoardMoves, ReleaseBeforeAnyPressMovesNothingAndKeepsTheDirection) {
     board.Press(0, 0);
     EXPECT_EQ(board.PressSeen, 1);
     EXPECT_TRUE(board.Release(6, 0, 50));
-    EXPECT_EQ(board.PiecePos[6], (PiecePoint{80, 290}));
+    EXPECT_EQ(board.PiecePos[6], (Point{80, 290}));
 }
 
 TEST(PuzzleBoardMoves, ALongDragOrAReleaseOutsideThePieceMovesOneCell) {
     PuzzleBoard board;
     board.Press(10, 10);
     EXPECT_TRUE(board.Release(9, -500, 12)); // far left of the piece
-    EXPECT_EQ(board.PiecePos[9], (PiecePoint{154, 290}));
+    EXPECT_EQ(board.PiecePos[9], (Point{154, 290}));
     EXPECT_EQ(board.PressX, 10);
     EXPECT_EQ(board.PressY, 10);
 
     // The press is remembered: a second release reuses it without a new press.
     EXPECT_TRUE(board.Release(9, -500, 12));
-    EXPECT_EQ(board.PiecePos[9], (PiecePoint{80, 290}));
+    EXPECT_EQ(board.PiecePos[9], (Point{80, 290}));
     EXPECT_FALSE(board.Release(9, -500, 12));
-    EXPECT_EQ(board.PiecePos[9], (PiecePoint{80, 290}));
+    EXPECT_EQ(board.PiecePos[9], (Point{80, 290}));
 
     board.Press(30, 30);
     EXPECT_TRUE(board.Release(7, 30, 30 + 10000)); // far below the piece
-    EXPECT_EQ(board.PiecePos[7], (PiecePoint{154, 290}));
+    EXPECT_EQ(board.PiecePos[7], (Point{154, 290}));
 }
 
 TEST(PuzzleBoardMoves, ReleaseOnAnotherPieceMovesThatPiece) {
     PuzzleBoard board;
     board.Press(30, 30); // on piece 8, say
     EXPECT_TRUE(board.Release(9, 10, 32));
-    EXPECT_EQ(board.PiecePos[9], (PiecePoint{154, 290}));
-    EXPECT_EQ(board.PiecePos[8], (PiecePoint{6, 290}));
+    EXPECT_EQ(board.PiecePos[9], (Point{154, 290}));
+    EXPECT_EQ(board.PiecePos[8], (Point{6, 290}));
 }
 
 TEST(PuzzleBoardMoves, AnIndexOutsideTheBoardMovesNothing) {
@@ -269,13 +269,13 @@ TEST(PuzzleBoardMoveTest, ProbeOnABorderCountsAsOnThePiece) {
         const int other = blocker == 6 ? 7 : 6;
         ASSERT_TRUE(Gesture(b, other, Direction::Down));
         EXPECT_FALSE(Gesture(b, 4, Direction::Down));
-        EXPECT_EQ(b.PiecePos[4], (PiecePoint{80, 148}));
+        EXPECT_EQ(b.PiecePos[4], (Point{80, 148}));
     }
     PuzzleBoard free;
     ASSERT_TRUE(Gesture(free, 6, Direction::Down));
     ASSERT_TRUE(Gesture(free, 7, Direction::Down));
     EXPECT_TRUE(Gesture(free, 4, Direction::Down));
-    EXPECT_EQ(free.PiecePos[4], (PiecePoint{80, 219}));
+    EXPECT_EQ(free.PiecePos[4], (Point{80, 219}));
 }
 
 TEST(PuzzleBoardMoveTest, BoardEdgesStopPiecesWhateverLiesBeyond) {
@@ -292,25 +292,24 @@ TEST(PuzzleBoardMoveTest, BoardEdgesStopPiecesWhateverLiesBeyond) {
         SCOPED_TRACE("piece " + std::to_string(c.index) + " " + Name(c.d));
         PuzzleBoard board;
         board.MoveDir = c.d;
-        const PiecePoint p = board.PiecePos[c.index];
+        const Point p = board.PiecePos[c.index];
         const auto s = board.PieceSize[c.index];
-        EXPECT_FALSE(board.CanMove(p.Left + s.Width / 2, p.Top + s.Height / 2, c.index));
+        EXPECT_FALSE(board.CanMove(p.X + s.Width / 2, p.Y + s.Height / 2, c.index));
     }
     // The same pieces once clear of the edge and with room: piece 8 goes right and back.
     PuzzleBoard board;
     ASSERT_TRUE(Gesture(board, 8, Direction::Right));
     EXPECT_TRUE(Gesture(board, 8, Direction::Left));
-    EXPECT_EQ(board.PiecePos[8], (PiecePoint{6, 290}));
+    EXPECT_EQ(board.PiecePos[8], (Point{6, 290}));
 }
 
 TEST(PuzzleBoardWin, SolvedOnlyWithTheLargePieceOnTheExitAndNotAState) {
     PuzzleBoard board;
     board.PiecePos[1] = {80, 219};
     EXPECT_TRUE(board.IsSolved());
-    for (PiecePoint other :
-         {PiecePoint{80, 290}, PiecePoint{154, 219}, PiecePoint{6, 219}, PiecePoint{80, 148}}) {
+    for (Point other : {Point{80, 290}, Point{154, 219}, Point{6, 219}, Point{80, 148}}) {
         board.PiecePos[1] = other;
-        EXPECT_FALSE(board.IsSolved()) << other.Left << "," << other.Top;
+        EXPECT_FALSE(board.IsSolved()) << other.X << "," << other.Y;
     }
 }
 
@@ -380,13 +379,13 @@ TEST(PuzzleGame, TheClockRunsFromTheStartAndStopsOnlyAfterTheFirstWinBox) {
     EXPECT_TRUE(game.ClockRunning()) << "the time the first box stays open counts";
     game.Tick();
     EXPECT_EQ(game.WinAnnounced(),
-              (slider::Effects{slider::RunClock{false}, slider::ShowWinTime{2}}));
+              (slider::Effects{slider::RunTimer{false}, slider::ShowWinTime{2}}));
     EXPECT_FALSE(game.ClockRunning());
     game.Press(20, 20);
     EXPECT_EQ(game.Release(3, 20, 19), slider::Effects{slider::AnnounceWin{}})
         << "a release that moves nothing";
     EXPECT_EQ(game.WinAnnounced(),
-              (slider::Effects{slider::RunClock{false}, slider::ShowWinTime{2}}));
+              (slider::Effects{slider::RunTimer{false}, slider::ShowWinTime{2}}));
 
     // Off the exit while the first box is open: the second box does not come.
     game.Press(20, 20);
@@ -397,15 +396,15 @@ TEST(PuzzleGame, TheClockRunsFromTheStartAndStopsOnlyAfterTheFirstWinBox) {
 TEST(PuzzleGame, RestartPlacesEveryPieceAndRunsTheClockFromZeroAndTheAboutWindowHoldsIt) {
     slider::PuzzleGame game(OneMoveFromTheExit());
     game.Tick();
-    EXPECT_EQ(game.HoldClock(), slider::Effects{slider::RunClock{false}});
+    EXPECT_EQ(game.HoldClock(), slider::Effects{slider::RunTimer{false}});
     EXPECT_FALSE(game.ClockRunning());
-    EXPECT_EQ(game.ResumeClock(), slider::Effects{slider::RunClock{true}});
+    EXPECT_EQ(game.ResumeClock(), slider::Effects{slider::RunTimer{true}});
 
     game.HoldClock();
     slider::Effects expected;
     for (int i = 0; i < slider::PieceCount; ++i)
         expected.push_back(slider::PlacePiece{i, slider::StartPosition(i)});
-    expected.push_back(slider::RunClock{true});
+    expected.push_back(slider::RunTimer{true});
     EXPECT_EQ(game.Restart(), expected);
     EXPECT_EQ(game.Board().PiecePos, PuzzleBoard().PiecePos);
     EXPECT_TRUE(game.ClockRunning());

@@ -1,19 +1,22 @@
 #pragma once
 
+// What a window's layout has to achieve, whatever its numbers: every control shown lies
+// inside its parent and clear of the controls beside it, and every text fits its control.
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRect>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
-
-// What a window's layout must achieve, whatever its numbers: every control shown lies
-// inside its parent and clear of the controls beside it, and every text fits its control.
 
 // A control for a failure message: its class, its text if it has one, and where it lies.
 inline std::string Describe(const QWidget* control) {
@@ -66,15 +69,49 @@ inline void ExpectTidyLayout(const QWidget* parent, const QWidget* window) {
     }
 }
 
-// The label's text shows whole in its box: on one line each, or wrapped to its width.
+// The control's rectangle in its window's coordinates.
+inline QRect WindowRect(const QWidget* control) {
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
+// Controls: any range of widget pointers.
+template <class Controls = std::vector<QWidget*>>
+void ExpectInsideParent(const Controls& controls) {
+    for (const QWidget* control : controls) {
+        ASSERT_NE(control->parentWidget(), nullptr) << Describe(control);
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+            << Describe(control) << " sticks out of its parent";
+    }
+}
+
+// No two of the controls on top of each other, wherever their parents are.
+template <class Controls = std::vector<QWidget*>> void ExpectNoOverlap(const Controls& controls) {
+    const std::vector<const QWidget*> all(std::begin(controls), std::end(controls));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_FALSE(WindowRect(all[i]).intersects(WindowRect(all[j])))
+                << Describe(all[i]) << " overlaps " << Describe(all[j]);
+}
+
+// Each line as wide as the box at most and the characters no taller than it; a wrapped
+// text in no more lines than the box holds.
 inline void ExpectTextFits(const QLabel* label) {
     SCOPED_TRACE(Describe(label));
-    const QFontMetrics metrics(label->font());
     const QRect box = label->contentsRect();
-    const int flags =
-        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = metrics.boundingRect(QRect(box.topLeft(), QSize(box.width(), 1 << 20)),
-                                              flags, label->text());
-    EXPECT_LE(needed.width(), box.width());
-    EXPECT_LE(needed.height(), box.height());
+    if (label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        return;
+    }
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << "cut off at the side";
+    EXPECT_LE(QFontInfo(label->font()).pixelSize() * lines.size(), box.height())
+        << "cut off at the bottom";
+}
+
+inline void ExpectTextFits(const QAbstractButton* button) {
+    SCOPED_TRACE(Describe(button));
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width());
+    EXPECT_LE(QFontInfo(button->font()).pixelSize(), button->height());
 }

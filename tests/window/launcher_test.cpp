@@ -9,7 +9,6 @@
 #include "platform/MemoryStatus.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayIcon.h"
-#include "points24/Unit6.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

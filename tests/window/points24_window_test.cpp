@@ -1,8 +1,9 @@
+#include "LayoutChecks.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
 #include "points24/CardGame.h"
-#include "points24/Unit6.h"
+#include "points24/Points24Window.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -45,25 +46,22 @@ QImage CardPicture(int value) {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-class Points24Window : public ShownForm<TForm6> {
+class Points24WindowTest : public ShownForm<Points24Window> {
   protected:
-    void BeforeShow(TForm6& window) override {
-        window.Clock = [] { return FixedSecond; };
+    void BeforeShow(Points24Window& window) override {
+        window.secondsClock = [] { return FixedSecond; };
     }
 
     void SetSecond(std::int64_t second) {
-        form->Clock = [second] { return second; };
+        form->secondsClock = [second] { return second; };
     }
-    void Deal() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
-    // Real ticks would race the ones a test counts by calling Timer1Timer.
-    void StopRealTicks() { form->Timer1->SetInterval(3'600'000); }
+    void Deal() { QTest::mouseClick(form->dealButton, Qt::LeftButton); }
+    // Real ticks would race the ones a test counts by calling Tick.
+    void StopRealTicks() { form->clockTimer->SetInterval(3'600'000); }
     const points24::Cards& Cards() const { return form->Game().CardValue; }
-    std::array<platform::Image*, 4> Images() const {
-        return {form->Image1, form->Image2, form->Image3, form->Image4};
-    }
 };
 
-TEST_F(Points24Window, FormIsAFixedNavyDialogInTheMiddleOfTheScreen) {
+TEST_F(Points24WindowTest, FormIsAFixedNavyDialogInTheMiddleOfTheScreen) {
     EXPECT_EQ(form->size(), QSize(528, 326));
     ExpectFixedCentredWindow(form.get(), QStringLiteral("快速算"));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowSystemMenuHint));
@@ -78,103 +76,111 @@ TEST_F(Points24Window, FormIsAFixedNavyDialogInTheMiddleOfTheScreen) {
     EXPECT_EQ(font.family(), QStringLiteral("AR PL UMing CN"));
 }
 
-TEST_F(Points24Window, StartsWithNoCardsAndTheClockStopped) {
+TEST_F(Points24WindowTest, StartsWithNoCardsAndTheClockStopped) {
     EXPECT_EQ(Cards(), (points24::Cards{0, 0, 0, 0}));
     EXPECT_EQ(form->Game().UsedSeconds, 0);
-    EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_EQ(form->Timer1->Interval(), 1000);
-    EXPECT_EQ(form->Button1->text(), QStringLiteral("开始"));
-    EXPECT_TRUE(form->Edit1->text().isEmpty());
-    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间："));
-    for (platform::Image* image : Images())
+    EXPECT_FALSE(form->clockTimer->Enabled());
+    EXPECT_EQ(form->clockTimer->Interval(), 1000);
+    EXPECT_EQ(form->dealButton->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(form->expressionBox->text().isEmpty());
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("使用时间："));
+    for (platform::Image* image : form->cardPictures)
         EXPECT_FALSE(image->HasPicture());
-    EXPECT_TRUE(form->Button1->hasFocus());
+    EXPECT_TRUE(form->dealButton->hasFocus());
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-TEST_F(Points24Window, ControlsStandWhereTheLayoutPutsThem) {
-    struct Fixed {
-        QWidget* widget;
-        QRect bounds;
-    };
-    const Fixed fixed[] = {
-        {form->Image1, {17, 9, 89, 121}},    {form->Image2, {152, 9, 89, 121}},
-        {form->Image3, {288, 9, 89, 121}},   {form->Image4, {424, 9, 89, 121}},
-        {form->Edit1, {16, 294, 319, 22}},   {form->StaticText1, {348, 294, 160, 22}},
-        {form->Button1, {436, 138, 75, 25}}, {form->Button2, {436, 172, 75, 25}},
-        {form->Button4, {436, 206, 75, 25}}, {form->Button3, {436, 241, 75, 25}},
-    };
-    for (const Fixed& row : fixed) {
-        SCOPED_TRACE(row.widget->metaObject()->className());
-        EXPECT_EQ(row.widget->parentWidget(), form.get());
-        EXPECT_EQ(row.widget->geometry(), row.bounds);
+// The cards in a row along the top, the steps and the prompt down the left, the expression
+// box beside the clock at the bottom, the buttons in a column on the right: each control
+// inside the window, none on another, every text in its box.
+TEST_F(Points24WindowTest, ControlsEachHaveTheirOwnPlace) {
+    const std::vector<QPushButton*> buttons{form->dealButton, form->checkButton, form->helpButton,
+                                            form->quitButton};
+    std::vector<QWidget*> all(form->cardPictures.begin(), form->cardPictures.end());
+    all.insert(all.end(), form->stepLabels.begin(), form->stepLabels.end());
+    all.insert(all.end(), {form->entryPrompt, form->expressionBox, form->clockLabel});
+    all.insert(all.end(), buttons.begin(), buttons.end());
+    for (const QWidget* control : all)
+        EXPECT_EQ(control->parentWidget(), form.get()) << Describe(control);
+    ExpectInsideParent(all);
+    ExpectNoOverlap(all);
+
+    for (int i = 1; i < Points24Window::CardCount; ++i) {
+        const QRect card = form->cardPictures[i]->geometry();
+        const QRect before = form->cardPictures[i - 1]->geometry();
+        EXPECT_EQ(card.size(), before.size());
+        EXPECT_EQ(card.top(), before.top());
+        EXPECT_GT(card.left(), before.right());
     }
+    std::vector<QWidget*> down(form->stepLabels.begin(), form->stepLabels.end());
+    down.insert(down.end(), {form->entryPrompt, form->expressionBox});
+    for (std::size_t i = 1; i < down.size(); ++i)
+        EXPECT_GT(down[i]->y(), down[i - 1]->y()) << Describe(down[i]);
+    EXPECT_EQ(form->clockLabel->y(), form->expressionBox->y());
+    EXPECT_GT(form->clockLabel->x(), form->expressionBox->geometry().right());
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->geometry().left(), buttons[0]->geometry().left());
+        EXPECT_EQ(buttons[i]->size(), buttons[0]->size());
+        EXPECT_GT(buttons[i]->y(), buttons[i - 1]->geometry().bottom());
+    }
+
+    const char* const captions[] = {"开始", "计算", "提示", "退出"};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(captions[i]);
+        EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(captions[i]));
+        ExpectTextFits(buttons[i]);
+    }
+    const char* const texts[] = {
+        "1.点击\"开始\"按钮，游戏开始，系统将发出4张扑克牌。",
+        "2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，以最快的速度得出24（可以使用括号），"
+        "JQKA和\"王\"算做1。然后在文本框中写好表达式，接着点击\"计算\"按钮。",
+        "3."
+        "这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
+        "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！",
+    };
+    for (int i = 0; i < Points24Window::StepCount; ++i) {
+        EXPECT_EQ(form->stepLabels[i]->text(), QString::fromUtf8(texts[i]));
+        EXPECT_EQ(form->stepLabels[i]->wordWrap(), i > 0) << "step " << i + 1;
+        ExpectTextFits(form->stepLabels[i]);
+    }
+    EXPECT_EQ(form->entryPrompt->text(), QStringLiteral("在下面输入数学表达式:"));
+    ExpectTextFits(form->entryPrompt);
+    // An hour of thinking still fits the clock.
+    StopRealTicks();
+    Deal();
+    for (int i = 0; i < 3600; ++i)
+        form->Tick();
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("使用时间：3600秒"));
+    ExpectTextFits(form->clockLabel);
+}
+
+TEST_F(Points24WindowTest, TextsAndButtonsHaveTheirLook) {
     QPixmap dot(2, 2);
     dot.fill(Qt::red);
-    for (platform::Image* image : Images()) {
+    for (platform::Image* image : form->cardPictures) {
         image->SetPicture(dot);
         EXPECT_EQ(PixelAt(image, 88, 120), qRgb(255, 0, 0))
             << "the picture is stretched to the box";
     }
-
-    struct Caption {
-        QPushButton* button;
-        const char* text;
-    };
-    for (const Caption& row : {Caption{form->Button1, "开始"}, Caption{form->Button2, "计算"},
-                               Caption{form->Button4, "提示"}, Caption{form->Button3, "退出"}}) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(row.button->text(), QString::fromUtf8(row.text));
-        EXPECT_EQ(QFontInfo(row.button->font()).pixelSize(), 12);
-        EXPECT_TRUE(QFontInfo(row.button->font()).bold());
+    for (const QPushButton* button :
+         {form->dealButton, form->checkButton, form->helpButton, form->quitButton}) {
+        SCOPED_TRACE(Describe(button));
+        EXPECT_EQ(QFontInfo(button->font()).pixelSize(), 12);
+        EXPECT_TRUE(QFontInfo(button->font()).bold());
     }
-
-    struct Text {
-        QLabel* label;
-        QRect bounds;
-        bool wordWrap;
-        const char* text;
-    };
-    const Text texts[] = {
-        {form->Label2,
-         {16, 144, 329, 13},
-         false,
-         "1.点击\"开始\"按钮，游戏开始，系统将发出4张扑克牌。"},
-        {form->Label3,
-         {16, 168, 401, 50},
-         true,
-         "2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，以最快的速度得出24（可以使用括号），"
-         "JQKA和\"王\"算做1。然后在文本框中写好表达式，接着点击\"计算\"按钮。"},
-        {form->Label4,
-         {16, 218, 399, 49},
-         true,
-         "3."
-         "这时系统会计算输入表达式的结果，告诉用户是对还是错了。在弹出的对话框中点击\"确定\"按钮，"
-         "如果错了可以再次输入新的表达式，重复上一步。直到您的表达式正确，这时系统会恭喜算对了！"},
-        {form->Label1, {16, 270, 162, 18}, false, "在下面输入数学表达式:"},
-    };
-    for (const Text& row : texts) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
-        EXPECT_EQ(row.label->pos(), row.bounds.topLeft());
-        EXPECT_EQ(row.label->height(), row.bounds.height());
-        EXPECT_EQ(row.label->wordWrap(), row.wordWrap);
-        if (row.wordWrap) {
-            EXPECT_EQ(row.label->width(), row.bounds.width());
-        } else {
-            EXPECT_GE(row.label->width(),
-                      std::max(row.bounds.width(), row.label->sizeHint().width()))
-                << "the text is not cut off";
-        }
-        EXPECT_EQ(row.label->palette().color(QPalette::WindowText), Lime);
-        const QFontInfo font(row.label->font());
+    std::vector<QLabel*> texts(form->stepLabels.begin(), form->stepLabels.end());
+    texts.push_back(form->entryPrompt);
+    for (const QLabel* label : texts) {
+        SCOPED_TRACE(Describe(label));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), Lime);
+        const QFontInfo font(label->font());
         EXPECT_EQ(font.pixelSize(), 12);
         EXPECT_TRUE(font.bold());
     }
 }
 
-TEST_F(Points24Window, ClockAndExpressionBoxHaveTheirOwnLook) {
-    QLabel* clock = form->StaticText1;
+TEST_F(Points24WindowTest, ClockAndExpressionBoxHaveTheirOwnLook) {
+    QLabel* clock = form->clockLabel;
     EXPECT_EQ(clock->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_EQ(clock->alignment(), Qt::AlignCenter);
     EXPECT_EQ(clock->frameShadow(), QFrame::Sunken);
@@ -183,7 +189,7 @@ TEST_F(Points24Window, ClockAndExpressionBoxHaveTheirOwnLook) {
     EXPECT_TRUE(QFontInfo(clock->font()).bold());
     EXPECT_EQ(QFontInfo(clock->font()).family(), QStringLiteral("AR PL UMing CN"));
 
-    platform::Edit* edit = form->Edit1;
+    platform::Edit* edit = form->expressionBox;
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(255, 255, 225));
     EXPECT_EQ(edit->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
     EXPECT_EQ(QFontInfo(edit->font()).pixelSize(), 16);
@@ -192,33 +198,33 @@ TEST_F(Points24Window, ClockAndExpressionBoxHaveTheirOwnLook) {
     EXPECT_EQ(PixelAt(edit, 300, 11), qRgb(255, 255, 225)) << "an empty box shows its base";
 }
 
-TEST_F(Points24Window, TabWalksButtonsAndBoxInTheirOrder) {
-    form->Edit1->setText(QStringLiteral("12+3"));
-    form->Button1->setFocus();
+TEST_F(Points24WindowTest, TabWalksButtonsAndBoxInTheirOrder) {
+    form->expressionBox->setText(QStringLiteral("12+3"));
+    form->dealButton->setFocus();
     ProcessEvents();
-    const QWidget* expected[] = {form->Button2, form->Edit1, form->Button3, form->Button4,
-                                 form->Button1};
+    const QWidget* expected[] = {form->checkButton, form->expressionBox, form->quitButton,
+                                 form->helpButton, form->dealButton};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next);
-        if (next == form->Edit1) {
-            EXPECT_TRUE(form->Edit1->selectedText().isEmpty())
+        if (next == form->expressionBox) {
+            EXPECT_TRUE(form->expressionBox->selectedText().isEmpty())
                 << "taking the focus selects nothing";
         }
     }
 }
 
-TEST_F(Points24Window, DealShowsTheCardsOfTheSecondAndStartsTheClock) {
+TEST_F(Points24WindowTest, DealShowsTheCardsOfTheSecondAndStartsTheClock) {
     for (std::int64_t second : {FixedSecond, std::int64_t{7}, std::int64_t{1'700'000'123}}) {
         SCOPED_TRACE(second);
         SetSecond(second);
-        form->Edit1->setText(QStringLiteral("1+2"));
-        form->Timer1->SetEnabled(false);
-        form->Timer1Timer(); // a count the deal must reset
+        form->expressionBox->setText(QStringLiteral("1+2"));
+        form->clockTimer->SetEnabled(false);
+        form->Tick(); // a count the deal must reset
         Deal();
         const points24::Cards expected = CardsDealtAt(second);
         EXPECT_EQ(Cards(), expected);
-        const auto images = Images();
+        const auto& images = form->cardPictures;
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             ASSERT_TRUE(images[i]->HasPicture());
@@ -226,16 +232,16 @@ TEST_F(Points24Window, DealShowsTheCardsOfTheSecondAndStartsTheClock) {
                       CardPicture(expected[i]))
                 << "image " << i + 1 << " shows card " << expected[i];
         }
-        EXPECT_EQ(form->Button1->text(), QStringLiteral("重新开始"));
-        EXPECT_TRUE(form->Edit1->text().isEmpty());
-        EXPECT_TRUE(form->Edit1->hasFocus());
-        EXPECT_TRUE(form->Timer1->Enabled());
+        EXPECT_EQ(form->dealButton->text(), QStringLiteral("重新开始"));
+        EXPECT_TRUE(form->expressionBox->text().isEmpty());
+        EXPECT_TRUE(form->expressionBox->hasFocus());
+        EXPECT_TRUE(form->clockTimer->Enabled());
         EXPECT_EQ(form->Game().UsedSeconds, 0);
         EXPECT_TRUE(Boxes().boxes.empty());
     }
 }
 
-TEST_F(Points24Window, DealsInOneSecondRepeatTheCards) {
+TEST_F(Points24WindowTest, DealsInOneSecondRepeatTheCards) {
     Deal();
     SaveShot(form.get(), "points24_dealt");
     const points24::Cards first = Cards();
@@ -250,7 +256,7 @@ struct KeyCase {
     const char* text;
 };
 
-TEST_F(Points24Window, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
+TEST_F(Points24WindowTest, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
     auto typed = [](const char* keys) {
         return [keys](platform::Edit* edit) { QTest::keyClicks(edit, QString::fromLatin1(keys)); };
     };
@@ -282,10 +288,10 @@ TEST_F(Points24Window, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
-        form->Edit1->clear();
-        form->Edit1->setFocus();
-        c.keys(form->Edit1);
-        EXPECT_EQ(form->Edit1->text(), QString::fromUtf8(c.text));
+        form->expressionBox->clear();
+        form->expressionBox->setFocus();
+        c.keys(form->expressionBox);
+        EXPECT_EQ(form->expressionBox->text(), QString::fromUtf8(c.text));
     }
     EXPECT_TRUE(Boxes().boxes.empty());
 }
@@ -293,14 +299,14 @@ TEST_F(Points24Window, KeyFilterLetsOnlyDigitsOperatorsAndParenthesesThrough) {
 // Ctrl+V types a control character, which the key filter discards: a paste by key lets
 // nothing in, forbidden characters least of all. Only the context menu's paste, which types
 // nothing, brings text in unfiltered; it shows that the clipboard held the text.
-TEST_F(Points24Window, PasteByKeyLetsNothingPastTheFilter) {
+TEST_F(Points24WindowTest, PasteByKeyLetsNothingPastTheFilter) {
     QApplication::clipboard()->setText(QStringLiteral("8*3x "));
-    form->Edit1->setText(QStringLiteral("1"));
-    form->Edit1->end(false);
-    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1"));
+    form->expressionBox->setText(QStringLiteral("1"));
+    form->expressionBox->end(false);
+    QTest::keyClick(form->expressionBox, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->expressionBox->text(), QStringLiteral("1"));
 
-    const std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(form->expressionBox->createStandardContextMenu());
     const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
@@ -310,10 +316,10 @@ TEST_F(Points24Window, PasteByKeyLetsNothingPastTheFilter) {
     ASSERT_TRUE(paste) << "the menu offers " << pasteText.toStdString();
     ASSERT_TRUE(paste->isEnabled()) << "the clipboard holds text";
     paste->trigger();
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("18*3x "));
+    EXPECT_EQ(form->expressionBox->text(), QStringLiteral("18*3x "));
 }
 
-TEST_F(Points24Window, EnterChecksWhateverTheModifiers) {
+TEST_F(Points24WindowTest, EnterChecksWhateverTheModifiers) {
     struct Case {
         const char* what;
         Qt::Key key;
@@ -329,20 +335,20 @@ TEST_F(Points24Window, EnterChecksWhateverTheModifiers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Boxes().Clear();
-        form->Edit1->setText(QStringLiteral("0+0+0+0")); // no deal yet: four cards of 0
-        QTest::keyClick(form->Edit1, c.key, c.modifiers);
+        form->expressionBox->setText(QStringLiteral("0+0+0+0")); // no deal yet: four cards of 0
+        QTest::keyClick(form->expressionBox, c.key, c.modifiers);
         ASSERT_EQ(Boxes().boxes.size(), 1u);
         const platform::MessageBoxRecord& box = Boxes().boxes[0];
         EXPECT_EQ(box.text, QStringLiteral("您输入的表达式的计算结果为0!"));
         EXPECT_EQ(box.title, QStringLiteral("错了:"));
         EXPECT_EQ(box.style, platform::MB_ICONERROR);
         EXPECT_EQ(box.owner, form.get());
-        EXPECT_EQ(form->Edit1->text(), QStringLiteral("0+0+0+0"));
+        EXPECT_EQ(form->expressionBox->text(), QStringLiteral("0+0+0+0"));
     }
 }
 
-TEST_F(Points24Window, EmptyTextIsReportedEvenBeforeADeal) {
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+TEST_F(Points24WindowTest, EmptyTextIsReportedEvenBeforeADeal) {
+    QTest::mouseClick(form->checkButton, Qt::LeftButton);
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("您没有输入任何数！"));
     EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("错误："));
@@ -350,8 +356,8 @@ TEST_F(Points24Window, EmptyTextIsReportedEvenBeforeADeal) {
     EXPECT_EQ(Boxes().boxes[0].owner, form.get());
 }
 
-TEST_F(Points24Window, HelpNamesWhatMayBeTyped) {
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+TEST_F(Points24WindowTest, HelpNamesWhatMayBeTyped) {
+    QTest::mouseClick(form->helpButton, Qt::LeftButton);
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text,
               QStringLiteral("Orvane软件.Melvo\r\r可以输入:\r数字( 0~9 );\r运算符 乘 * ,除  ,加 + ,"
@@ -362,7 +368,7 @@ TEST_F(Points24Window, HelpNamesWhatMayBeTyped) {
 }
 
 // Every check after a deal with 3 and 8 among the cards, through a click on 计算.
-TEST_F(Points24Window, CheckTellsTheOutcomeAndStopsTheClock) {
+TEST_F(Points24WindowTest, CheckTellsTheOutcomeAndStopsTheClock) {
     std::int64_t second = 1;
     auto holds = [](const points24::Cards& cards, int value) {
         return std::find(cards.begin(), cards.end(), value) != cards.end();
@@ -407,54 +413,54 @@ TEST_F(Points24Window, CheckTellsTheOutcomeAndStopsTheClock) {
         SCOPED_TRACE(c.text.toStdString());
         Deal();
         ASSERT_EQ(Cards(), cards);
-        ASSERT_TRUE(form->Timer1->Enabled());
+        ASSERT_TRUE(form->clockTimer->Enabled());
         Boxes().Clear();
-        QTest::keyClicks(form->Edit1, c.text);
-        ASSERT_EQ(form->Edit1->text(), c.text);
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTest::keyClicks(form->expressionBox, c.text);
+        ASSERT_EQ(form->expressionBox->text(), c.text);
+        QTest::mouseClick(form->checkButton, Qt::LeftButton);
         ASSERT_EQ(Boxes().boxes.size(), 1u);
         const platform::MessageBoxRecord& box = Boxes().boxes[0];
         EXPECT_EQ(box.text, c.message ? QString::fromUtf8(c.message) : wrong);
         EXPECT_EQ(box.title, QString::fromUtf8(c.title));
         EXPECT_EQ(box.style, c.style);
         EXPECT_EQ(box.owner, form.get());
-        EXPECT_FALSE(form->Timer1->Enabled()) << "every check stops the clock";
+        EXPECT_FALSE(form->clockTimer->Enabled()) << "every check stops the clock";
         EXPECT_EQ(Cards(), cards) << "the cards stay";
     }
 }
 
-TEST_F(Points24Window, ClockCountsFromTheDealToTheFirstCheck) {
+TEST_F(Points24WindowTest, ClockCountsFromTheDealToTheFirstCheck) {
     StopRealTicks();
     Deal();
-    form->Timer1Timer();
-    form->Timer1Timer();
-    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间：2秒"));
+    form->Tick();
+    form->Tick();
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("使用时间：2秒"));
     EXPECT_EQ(form->Game().UsedSeconds, 2);
 
-    form->Edit1->setText(QStringLiteral("1"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    EXPECT_FALSE(form->Timer1->Enabled());
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    EXPECT_FALSE(form->Timer1->Enabled()) << "a second check leaves the clock stopped";
-    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间：2秒"));
+    form->expressionBox->setText(QStringLiteral("1"));
+    QTest::keyClick(form->expressionBox, Qt::Key_Return);
+    EXPECT_FALSE(form->clockTimer->Enabled());
+    QTest::mouseClick(form->checkButton, Qt::LeftButton);
+    EXPECT_FALSE(form->clockTimer->Enabled()) << "a second check leaves the clock stopped";
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("使用时间：2秒"));
 
     Deal();
-    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->clockTimer->Enabled());
     EXPECT_EQ(form->Game().UsedSeconds, 0);
-    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间：2秒")) << "until the next tick";
-    form->Timer1Timer();
-    EXPECT_EQ(form->StaticText1->text(), QStringLiteral("使用时间：1秒"));
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("使用时间：2秒")) << "until the next tick";
+    form->Tick();
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("使用时间：1秒"));
 }
 
-TEST_F(Points24Window, RunningTimerAdvancesTheClock) {
+TEST_F(Points24WindowTest, RunningTimerAdvancesTheClock) {
     Deal();
-    form->Timer1->SetInterval(platform::Timer::MinimumInterval);
+    form->clockTimer->SetInterval(platform::Timer::MinimumInterval);
     QElapsedTimer waited;
     waited.start();
     while (form->Game().UsedSeconds < 2 && waited.elapsed() < 5000)
         QTest::qWait(20);
     EXPECT_GE(form->Game().UsedSeconds, 2);
-    EXPECT_EQ(form->StaticText1->text(),
+    EXPECT_EQ(form->clockLabel->text(),
               QStringLiteral("使用时间：%1秒").arg(form->Game().UsedSeconds));
 }
 
@@ -477,7 +483,7 @@ class BrokenPictures {
     QTemporaryDir folder_;
 };
 
-TEST_F(Points24Window, UnreadablePictureStopsTheDealAtTheFirstCard) {
+TEST_F(Points24WindowTest, UnreadablePictureStopsTheDealAtTheFirstCard) {
     for (const bool dealtBefore : {false, true}) {
         SCOPED_TRACE(dealtBefore ? "after a deal" : "first deal");
         Open();
@@ -487,13 +493,13 @@ TEST_F(Points24Window, UnreadablePictureStopsTheDealAtTheFirstCard) {
             SetSecond(FixedSecond - 1);
             Deal();
             before = Cards();
-            form->Timer1Timer();
+            form->Tick();
         }
-        form->Edit1->setText(QStringLiteral("1+2"));
-        const bool clockRan = form->Timer1->Enabled();
+        form->expressionBox->setText(QStringLiteral("1+2"));
+        const bool clockRan = form->clockTimer->Enabled();
         std::array<QImage, 4> pictures;
         for (int i = 0; i < 4; ++i)
-            pictures[i] = Images()[i]->Picture().toImage();
+            pictures[i] = form->cardPictures[i]->Picture().toImage();
 
         SetSecond(FixedSecond);
         {
@@ -507,31 +513,18 @@ TEST_F(Points24Window, UnreadablePictureStopsTheDealAtTheFirstCard) {
         for (int i = 1; i < 4; ++i)
             EXPECT_EQ(Cards()[i], before[i]) << "card " << i + 1 << " keeps its old value";
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Images()[i]->Picture().toImage(), pictures[i]) << "image " << i + 1;
-        EXPECT_EQ(form->Edit1->text(), QStringLiteral("1+2"));
-        EXPECT_EQ(form->Timer1->Enabled(), clockRan);
+            EXPECT_EQ(form->cardPictures[i]->Picture().toImage(), pictures[i]) << "card " << i + 1;
+        EXPECT_EQ(form->expressionBox->text(), QStringLiteral("1+2"));
+        EXPECT_EQ(form->clockTimer->Enabled(), clockRan);
         EXPECT_EQ(form->Game().UsedSeconds, dealtBefore ? 1 : 0);
         EXPECT_TRUE(form->isVisible());
         Boxes().Clear();
     }
 }
 
-TEST_F(Points24Window, ClosingAsksToBeFreed) {
-    struct Case {
-        const char* what;
-        std::function<void(TForm6*)> close;
-    };
-    const Case cases[] = {
-        {"退出", [](TForm6* f) { QTest::mouseClick(f->Button3, Qt::LeftButton); }},
-        {"close box", [](TForm6* f) { f->close(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open();
-        c.close(form.get());
-        EXPECT_FALSE(form->isVisible());
-        EXPECT_TRUE(form->FreeRequested());
-    }
+TEST_F(Points24WindowTest, QuitButtonClosesTheWindow) {
+    QTest::mouseClick(form->quitButton, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 

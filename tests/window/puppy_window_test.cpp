@@ -1,14 +1,14 @@
 #include "LauncherFixture.h"
+#include "LayoutChecks.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
-#include "launcher/LauncherWindow.h"
 #include "platform/Application.h"
 #include "platform/Media.h"
 #include "platform/Paths.h"
 #include "platform/Screen.h"
 #include "puppy/PuppyGame.h"
-#include "puppy/Unit4.h"
+#include "puppy/PuppyWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -46,7 +46,7 @@ bool AllBlack(const QImage& image) {
     return true;
 }
 
-class PuppyWindow : public ShownForm<TForm4> {
+class PuppyWindowTest : public ShownForm<PuppyWindow> {
   protected:
     void SetUp() override {
         platform::SetMediaRecorder([this](const platform::MediaRecord& record) {
@@ -55,8 +55,8 @@ class PuppyWindow : public ShownForm<TForm4> {
         });
         ShownForm::SetUp();
     }
-    void BeforeShow(TForm4& window) override {
-        window.Random = [this] {
+    void BeforeShow(PuppyWindow& window) override {
+        window.nextRandom = [this] {
             if (randoms.empty())
                 return NoSpawn;
             const std::int32_t value = randoms.front();
@@ -64,7 +64,7 @@ class PuppyWindow : public ShownForm<TForm4> {
             return value;
         };
         // Ticks come from the tests only.
-        window.Timer1->SetInterval(3'600'000);
+        window.tickTimer->SetInterval(3'600'000);
     }
     void TearDown() override {
         ShownForm::TearDown();
@@ -74,7 +74,7 @@ class PuppyWindow : public ShownForm<TForm4> {
     void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Tick(std::int32_t value = NoSpawn) {
         randoms.push_back(value);
-        form->Timer1Timer();
+        form->Tick();
     }
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(form->windowHandle(), button, {}, at);
@@ -88,15 +88,15 @@ class PuppyWindow : public ShownForm<TForm4> {
     }
     QImage FieldAt(const QRect& rect) const { return Rgb(form->Canvas.Image()->copy(rect)); }
     std::vector<QString> Values() const {
-        return {form->TimeLabel->text(), form->EscapedLabel->text(), form->HitsLabel->text(),
-                form->MissLabel->text(), form->ScoreLabel->text()};
+        return {form->timeLabel->text(), form->escapedLabel->text(), form->caughtLabel->text(),
+                form->missesLabel->text(), form->scoreLabel->text()};
     }
 
     std::deque<std::int32_t> randoms;
     std::vector<platform::MediaRecord> sounds;
 };
 
-TEST_F(PuppyWindow, SmallBlackWindowOnTopInTheMiddleOfTheScreen) {
+TEST_F(PuppyWindowTest, SmallBlackWindowOnTopInTheMiddleOfTheScreen) {
     EXPECT_EQ(form->size(), QSize(245, 352));
     ExpectFixedCentredWindow(form.get(), QStringLiteral("zuz"));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -106,120 +106,151 @@ TEST_F(PuppyWindow, SmallBlackWindowOnTopInTheMiddleOfTheScreen) {
         EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
     EXPECT_EQ(image.pixel(120, 325), qRgb(255, 255, 255)) << "the bar's raised top edge";
 
-    TForm4 fresh(nullptr);
-    EXPECT_EQ(fresh.Timer1->Interval(), 100);
-    EXPECT_FALSE(fresh.Timer1->Enabled());
-    EXPECT_EQ(fresh.Timer1->Tag, 0);
+    PuppyWindow fresh(nullptr);
+    EXPECT_EQ(fresh.tickTimer->Interval(), 100);
+    EXPECT_FALSE(fresh.tickTimer->Enabled());
 }
 
-TEST_F(PuppyWindow, ControlsStandWhereTheLayoutPutsThem) {
-    struct Text {
-        QLabel* label;
-        QPoint at;
-        const char* text;
-    };
-    const Text texts[] = {
-        {form->Label1, {11, 261}, "时间"},    {form->Label5, {59, 261}, "逃跑"},
-        {form->Label2, {111, 261}, "捉住"},   {form->Label3, {156, 261}, "失手"},
-        {form->Label4, {205, 261}, "总分"},   {form->TimeLabel, {15, 289}, "00"},
-        {form->EscapedLabel, {65, 289}, "0"}, {form->HitsLabel, {118, 289}, "0"},
-        {form->MissLabel, {162, 289}, "0"},   {form->ScoreLabel, {208, 289}, "0"},
-    };
-    for (const Text& row : texts) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(row.label->parentWidget(), form.get());
-        EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
-        EXPECT_EQ(row.label->pos(), row.at);
-        EXPECT_EQ(row.label->size(), row.label->sizeHint()) << "sized to the text";
-        EXPECT_FALSE(row.label->autoFillBackground()) << "transparent";
-        EXPECT_EQ(row.label->palette().color(QPalette::WindowText), Lime);
-        const QFontInfo font(row.label->font());
+// Each count under its caption, the captions left to right, the buttons side by side on the
+// bar along the bottom, no control on another or on a hole, every text in its box.
+TEST_F(PuppyWindowTest, ControlsEachHaveTheirOwnPlace) {
+    const std::vector<QLabel*> captions{form->timeCaption, form->escapedCaption,
+                                        form->caughtCaption, form->missesCaption,
+                                        form->scoreCaption};
+    const std::vector<QLabel*> values{form->timeLabel, form->escapedLabel, form->caughtLabel,
+                                      form->missesLabel, form->scoreLabel};
+    const char* const names[] = {"时间", "逃跑", "捉住", "失手", "总分"};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(captions[i]->text(), QString::fromUtf8(names[i]));
+        EXPECT_EQ(values[i]->text(), QString::fromLatin1(i == 0 ? "00" : "0"));
+        EXPECT_GE(values[i]->y(), captions[i]->geometry().bottom()) << "below its caption";
+        EXPECT_GE(values[i]->x(), captions[i]->x());
+        EXPECT_LT(values[i]->x(), captions[i]->geometry().right());
+        if (i > 0) {
+            EXPECT_GT(captions[i]->x(), captions[i - 1]->geometry().right());
+        }
+    }
+
+    std::vector<QWidget*> field(captions.begin(), captions.end());
+    field.insert(field.end(), values.begin(), values.end());
+    field.insert(field.end(), {form->gameOverPicture, form->gameOverText, form->buttonBar});
+    ExpectInsideParent(field);
+    ExpectNoOverlap(field);
+    // The game-over marks come only when no puppy is left; nothing else may cover a hole.
+    for (int hole = 0; hole < puppy::HoleCount; ++hole) {
+        for (const QWidget* control : field) {
+            if (control != form->gameOverPicture && control != form->gameOverText) {
+                EXPECT_FALSE(control->geometry().intersects(HoleRect(hole)))
+                    << Describe(control) << " on hole " << hole;
+            }
+        }
+    }
+    EXPECT_EQ(form->buttonBar->geometry().bottom(), form->rect().bottom()) << "along the bottom";
+    EXPECT_EQ(form->buttonBar->width(), form->width());
+    EXPECT_EQ(form->gameOverText->text(), QStringLiteral("游戏结束"));
+    ExpectTextFits(form->gameOverText);
+
+    const std::vector<platform::SpeedButton*> buttons{form->startButton, form->pauseButton,
+                                                      form->levelButton, form->stopButton,
+                                                      form->helpButton,  form->quitButton};
+    const char* const buttonCaptions[] = {"开始", "暂停", "设置", "结束", "说明", "退出"};
+    ExpectInsideParent(buttons);
+    ExpectNoOverlap(buttons);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->parentWidget(), form->buttonBar);
+        EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(buttonCaptions[i]));
+        ExpectTextFits(buttons[i]);
+        if (i > 0) {
+            EXPECT_GT(buttons[i]->x(), buttons[i - 1]->geometry().right());
+        }
+    }
+
+    ASSERT_EQ(form->levelMenu->Items().size(), std::size_t{puppy::LevelCount});
+    const char* const levels[] = {"走狗级", "奔狗级", "飞狗级"};
+    for (int i = 0; i < puppy::LevelCount; ++i) {
+        EXPECT_EQ(form->levelMenu->Items()[i].get(), form->levelItems[i]);
+        EXPECT_EQ(form->levelItems[i]->Caption(), QString::fromUtf8(levels[i]));
+        EXPECT_EQ(form->levelItems[i]->Checked(), i == 0);
+    }
+}
+
+// Lime texts in the window's font on black, the game-over marks in their own look.
+TEST_F(PuppyWindowTest, ControlsHaveTheirLook) {
+    std::vector<QLabel*> texts{form->timeCaption,   form->escapedCaption, form->caughtCaption,
+                               form->missesCaption, form->scoreCaption,   form->timeLabel,
+                               form->escapedLabel,  form->caughtLabel,    form->missesLabel,
+                               form->scoreLabel};
+    for (const QLabel* label : texts) {
+        SCOPED_TRACE(Describe(label));
+        EXPECT_EQ(label->size(), label->sizeHint()) << "sized to the text";
+        EXPECT_FALSE(label->autoFillBackground()) << "transparent";
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), Lime);
+        const QFontInfo font(label->font());
         EXPECT_EQ(font.pixelSize(), 12);
         EXPECT_TRUE(font.bold());
         EXPECT_EQ(font.family(), QStringLiteral("AR PL UMing CN"));
     }
 
-    EXPECT_EQ(form->GameOverImage->geometry(), QRect(100, 93, 32, 32));
-    EXPECT_FALSE(form->GameOverImage->isVisible());
-    ASSERT_TRUE(form->GameOverImage->HasPicture());
-    EXPECT_EQ(form->GameOverImage->Picture().size(), QSize(32, 32));
+    EXPECT_FALSE(form->gameOverPicture->isVisible());
+    ASSERT_TRUE(form->gameOverPicture->HasPicture());
+    EXPECT_EQ(form->gameOverPicture->Picture().size(), QSize(32, 32));
+    EXPECT_EQ(form->gameOverPicture->size(), QSize(32, 32));
 
-    EXPECT_EQ(form->w1->geometry(), QRect(73, 140, 104, 21));
-    EXPECT_FALSE(form->w1->isVisible());
-    EXPECT_EQ(form->w1->text(), QStringLiteral("游戏结束"));
-    EXPECT_EQ(form->w1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_TRUE(form->w1->autoFillBackground()) << "not transparent";
-    EXPECT_EQ(QFontInfo(form->w1->font()).pixelSize(), 20);
-    EXPECT_EQ(QFontInfo(form->w1->font()).family(), QStringLiteral("AR PL UKai CN"));
+    EXPECT_FALSE(form->gameOverText->isVisible());
+    EXPECT_EQ(form->gameOverText->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(form->gameOverText->autoFillBackground()) << "not transparent";
+    EXPECT_EQ(QFontInfo(form->gameOverText->font()).pixelSize(), 20);
+    EXPECT_EQ(QFontInfo(form->gameOverText->font()).family(), QStringLiteral("AR PL UKai CN"));
 
-    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 325, 245, 27));
-    EXPECT_EQ(form->Panel1->cursor().shape(), Qt::PointingHandCursor);
-    struct Caption {
-        QPushButton* button;
-        int left;
-        const char* text;
-    };
-    const Caption buttons[] = {
-        {form->New1, 3, "开始"},           {form->Pause1, 43, "暂停"},
-        {form->Options1, 83, "设置"},      {form->Stop1, 123, "结束"},
-        {form->SpeedButton6, 163, "说明"}, {form->SpeedButton5, 204, "退出"},
-    };
+    EXPECT_EQ(form->buttonBar->cursor().shape(), Qt::PointingHandCursor);
     const QImage image = form->grab().toImage();
-    for (const Caption& row : buttons) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(row.button->parentWidget(), form->Panel1);
-        EXPECT_EQ(row.button->geometry(), QRect(row.left, 4, 39, 20));
-        EXPECT_EQ(row.button->text(), QString::fromUtf8(row.text));
-        EXPECT_TRUE(row.button->isEnabled());
-        EXPECT_TRUE(row.button->isFlat());
-        EXPECT_EQ(row.button->focusPolicy(), Qt::NoFocus);
-        EXPECT_EQ(row.button->cursor().shape(), Qt::PointingHandCursor);
+    for (QPushButton* button : {form->startButton, form->pauseButton, form->levelButton,
+                                form->stopButton, form->helpButton, form->quitButton}) {
+        SCOPED_TRACE(Describe(button));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_TRUE(button->isFlat());
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+        const QRect place = WindowRect(button);
         int lime = 0;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 39; ++x)
-                lime += qGreen(image.pixel(row.left + x, 329 + y)) > 150 &&
-                        qRed(image.pixel(row.left + x, 329 + y)) < 100;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                lime += qGreen(image.pixel(x, y)) > 150 && qRed(image.pixel(x, y)) < 100;
         EXPECT_GT(lime, 10) << "a lime caption on the bar";
-    }
-
-    const std::vector<platform::MenuItem*> items{form->N1, form->N2, form->N3};
-    ASSERT_EQ(form->PopupMenu1->Items().size(), 3u);
-    const char* captions[] = {"走狗级", "奔狗级", "飞狗级"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(form->PopupMenu1->Items()[i].get(), items[i]);
-        EXPECT_EQ(items[i]->Caption(), QString::fromUtf8(captions[i]));
-        EXPECT_EQ(items[i]->Checked(), i == 0);
     }
 }
 
-TEST_F(PuppyWindow, ButtonsFollowTheStateTable) {
+TEST_F(PuppyWindowTest, ButtonsFollowTheStateTable) {
     struct Step {
         const char* action;
         std::function<void()> act;
-        bool gameOver, paused, timer, new1;
+        bool gameOver, paused, timer, start;
         const char* pause;
-        bool options1, stop1, marks;
+        bool level, stop, marks;
     };
     const std::vector<Step> steps = {
         {"window made", [] {}, true, false, false, true, "暂停", true, true, false},
-        {"暂停 with no game", [&] { Click(form->Pause1); }, true, false, false, true, "暂停", true,
-         true, false},
-        {"结束 at once", [&] { Click(form->Stop1); }, true, false, false, true, "暂停", true, false,
-         true},
-        {"开始", [&] { Click(form->New1); }, false, false, true, false, "暂停", false, true, false},
-        {"开始 again, disabled", [&] { Click(form->New1); }, false, false, true, false, "暂停",
-         false, true, false},
-        {"暂停", [&] { Click(form->Pause1); }, false, true, false, false, "继续", false, false,
+        {"暂停 with no game", [&] { Click(form->pauseButton); }, true, false, false, true, "暂停",
+         true, true, false},
+        {"结束 at once", [&] { Click(form->stopButton); }, true, false, false, true, "暂停", true,
+         false, true},
+        {"开始", [&] { Click(form->startButton); }, false, false, true, false, "暂停", false, true,
          false},
-        {"结束 while paused, disabled", [&] { Click(form->Stop1); }, false, true, false, false,
+        {"开始 again, disabled", [&] { Click(form->startButton); }, false, false, true, false,
+         "暂停", false, true, false},
+        {"暂停", [&] { Click(form->pauseButton); }, false, true, false, false, "继续", false, false,
+         false},
+        {"结束 while paused, disabled", [&] { Click(form->stopButton); }, false, true, false, false,
          "继续", false, false, false},
-        {"继续", [&] { Click(form->Pause1); }, false, false, true, false, "暂停", false, true,
+        {"继续", [&] { Click(form->pauseButton); }, false, false, true, false, "暂停", false, true,
          false},
-        {"结束", [&] { Click(form->Stop1); }, true, false, false, true, "暂停", true, false, true},
-        {"暂停 after the game", [&] { Click(form->Pause1); }, true, false, false, true, "暂停",
+        {"结束", [&] { Click(form->stopButton); }, true, false, false, true, "暂停", true, false,
+         true},
+        {"暂停 after the game", [&] { Click(form->pauseButton); }, true, false, false, true, "暂停",
          true, false, true},
-        {"开始 after the game", [&] { Click(form->New1); }, false, false, true, false, "暂停",
-         false, true, false},
+        {"开始 after the game", [&] { Click(form->startButton); }, false, false, true, false,
+         "暂停", false, true, false},
         {"time up",
          [&] {
              for (int i = 0; i < 150; ++i)
@@ -232,20 +263,19 @@ TEST_F(PuppyWindow, ButtonsFollowTheStateTable) {
         step.act();
         EXPECT_EQ(form->Game().GameOver, step.gameOver);
         EXPECT_EQ(form->Game().Paused, step.paused);
-        EXPECT_EQ(form->Timer1->Enabled(), step.timer);
-        EXPECT_EQ(form->New1->isEnabled(), step.new1);
-        EXPECT_TRUE(form->Pause1->isEnabled());
-        EXPECT_EQ(form->Pause1->text(), QString::fromUtf8(step.pause));
-        EXPECT_EQ(form->Options1->isEnabled(), step.options1);
-        EXPECT_EQ(form->Stop1->isEnabled(), step.stop1);
-        EXPECT_EQ(form->GameOverImage->isVisible(), step.marks);
-        EXPECT_EQ(form->w1->isVisible(), step.marks);
-        EXPECT_EQ(form->Timer1->Tag, form->Game().Ticks);
+        EXPECT_EQ(form->tickTimer->Enabled(), step.timer);
+        EXPECT_EQ(form->startButton->isEnabled(), step.start);
+        EXPECT_TRUE(form->pauseButton->isEnabled());
+        EXPECT_EQ(form->pauseButton->text(), QString::fromUtf8(step.pause));
+        EXPECT_EQ(form->levelButton->isEnabled(), step.level);
+        EXPECT_EQ(form->stopButton->isEnabled(), step.stop);
+        EXPECT_EQ(form->gameOverPicture->isVisible(), step.marks);
+        EXPECT_EQ(form->gameOverText->isVisible(), step.marks);
     }
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-TEST_F(PuppyWindow, SpaceStartsAGameAndOtherwisePausesOrResumes) {
+TEST_F(PuppyWindowTest, SpaceStartsAGameAndOtherwisePausesOrResumes) {
     struct Step {
         Qt::Key key;
         bool gameOver, paused;
@@ -259,19 +289,19 @@ TEST_F(PuppyWindow, SpaceStartsAGameAndOtherwisePausesOrResumes) {
         EXPECT_EQ(form->Game().GameOver, step.gameOver);
         EXPECT_EQ(form->Game().Paused, step.paused);
     }
-    Click(form->Stop1);
+    Click(form->stopButton);
     QTest::keyClick(form.get(), Qt::Key_Space);
     EXPECT_FALSE(form->Game().GameOver) << "space starts the next game";
-    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->tickTimer->Enabled());
 }
 
-TEST_F(PuppyWindow, TicksDrawPuppiesAndWriteTheLabels) {
-    Click(form->New1);
+TEST_F(PuppyWindowTest, TicksDrawPuppiesAndWriteTheLabels) {
+    Click(form->startButton);
     EXPECT_EQ(Values(), (std::vector<QString>{"00", "0", "0", "0", "0"}))
         << "the start writes no label";
     Tick(3); // hole 3
     EXPECT_EQ(Values(), (std::vector<QString>{"149", "0", "0", "0", "0"}));
-    EXPECT_EQ(form->TimeLabel->size(), form->TimeLabel->sizeHint());
+    EXPECT_EQ(form->timeLabel->size(), form->timeLabel->sizeHint());
     EXPECT_EQ(FieldAt(HoleRect(3)), Rgb(form->LivePicture().toImage()));
     EXPECT_EQ(Rgb(form->grab().toImage().copy(HoleRect(3))), Rgb(form->LivePicture().toImage()))
         << "shown on the window";
@@ -283,11 +313,10 @@ TEST_F(PuppyWindow, TicksDrawPuppiesAndWriteTheLabels) {
     Tick();
     EXPECT_TRUE(AllBlack(FieldAt(HoleRect(3))));
     EXPECT_EQ(Values(), (std::vector<QString>{"138", "1", "0", "0", "-1"}));
-    EXPECT_EQ(form->Timer1->Tag, 12);
 }
 
-TEST_F(PuppyWindow, RealPressOnAShownPuppyStrikesIt) {
-    Click(form->New1);
+TEST_F(PuppyWindowTest, RealPressOnAShownPuppyStrikesIt) {
+    Click(form->startButton);
     Tick(2); // hole 2
     const QPoint target = Inside(2);
     Press(target);
@@ -312,11 +341,11 @@ TEST_F(PuppyWindow, RealPressOnAShownPuppyStrikesIt) {
     EXPECT_EQ(sounds.size(), 6u) << "one sound a press";
 }
 
-TEST_F(PuppyWindow, LabelsAndTheButtonBarTakeTheirOwnClicks) {
-    Click(form->New1);
+TEST_F(PuppyWindowTest, LabelsAndTheButtonBarTakeTheirOwnClicks) {
+    Click(form->startButton);
     const std::size_t soundsBefore = sounds.size();
-    for (QWidget* control :
-         std::vector<QWidget*>{form->Label1, form->ScoreLabel, form->Panel1, form->Pause1}) {
+    for (QWidget* control : std::vector<QWidget*>{form->timeCaption, form->scoreLabel,
+                                                  form->buttonBar, form->pauseButton}) {
         const QPoint at = control->mapTo(form.get(), QPoint(1, 1));
         Press(at, Qt::RightButton);
         EXPECT_EQ(platform::Screen::Cursor(), puppy::crMalet);
@@ -328,15 +357,15 @@ TEST_F(PuppyWindow, LabelsAndTheButtonBarTakeTheirOwnClicks) {
     EXPECT_EQ(form->Game().Misses, 1) << "the field itself takes it";
 }
 
-TEST_F(PuppyWindow, PressesCountNothingWhilePausedOrOver) {
+TEST_F(PuppyWindowTest, PressesCountNothingWhilePausedOrOver) {
     for (const char* state : {"idle", "paused", "over"}) {
         SCOPED_TRACE(state);
         if (std::string(state) == "paused") {
-            Click(form->New1);
-            Click(form->Pause1);
+            Click(form->startButton);
+            Click(form->pauseButton);
         } else if (std::string(state) == "over") {
-            Click(form->Pause1);
-            Click(form->Stop1);
+            Click(form->pauseButton);
+            Click(form->stopButton);
         }
         const std::vector<QString> before = Values();
         const std::size_t soundsBefore = sounds.size();
@@ -349,28 +378,28 @@ TEST_F(PuppyWindow, PressesCountNothingWhilePausedOrOver) {
     }
 }
 
-TEST_F(PuppyWindow, TwoMissesShowMinusFourAndTheEndClearsEveryHole) {
-    Click(form->New1);
+TEST_F(PuppyWindowTest, TwoMissesShowMinusFourAndTheEndClearsEveryHole) {
+    Click(form->startButton);
     Strike({60, 60});
     Strike({60, 60});
-    EXPECT_EQ(form->ScoreLabel->text(), QStringLiteral("-4"));
+    EXPECT_EQ(form->scoreLabel->text(), QStringLiteral("-4"));
 
     Tick(4);
     Tick(1);
     Strike(Inside(1));
     EXPECT_EQ(FieldAt(HoleRect(1)), Rgb(form->DeadPicture().toImage()));
     SaveShot(form.get(), "puppy_running");
-    const QString timeLeft = form->TimeLabel->text();
-    Click(form->Stop1);
+    const QString timeLeft = form->timeLabel->text();
+    Click(form->stopButton);
     EXPECT_TRUE(AllBlack(FieldAt(HoleRect(4))));
     EXPECT_TRUE(AllBlack(FieldAt(HoleRect(1))));
-    EXPECT_EQ(form->TimeLabel->text(), timeLeft) << "结束 writes no label";
-    EXPECT_TRUE(form->w1->isVisible());
+    EXPECT_EQ(form->timeLabel->text(), timeLeft) << "结束 writes no label";
+    EXPECT_TRUE(form->gameOverText->isVisible());
     SaveShot(form.get(), "puppy_over");
 }
 
-TEST_F(PuppyWindow, ShownPuppiesStayInSightWhenTheWindowRepaints) {
-    Click(form->New1);
+TEST_F(PuppyWindowTest, ShownPuppiesStayInSightWhenTheWindowRepaints) {
+    Click(form->startButton);
     Tick(0);
     ProcessEvents(); // the picture reaches the screen
     form->repaint();
@@ -382,7 +411,7 @@ TEST_F(PuppyWindow, ShownPuppiesStayInSightWhenTheWindowRepaints) {
     EXPECT_EQ(Rgb(form->grab().toImage().copy(HoleRect(0))), Rgb(form->DeadPicture().toImage()));
 }
 
-TEST_F(PuppyWindow, MalletIsTheApplicationCursorWhileTheWindowExists) {
+TEST_F(PuppyWindowTest, MalletIsTheApplicationCursorWhileTheWindowExists) {
     EXPECT_TRUE(platform::Screen::HasCursorAt(puppy::crMalet));
     EXPECT_TRUE(platform::Screen::HasCursorAt(puppy::crMaletDown));
     EXPECT_EQ(platform::Screen::Cursor(), puppy::crMalet);
@@ -396,16 +425,15 @@ TEST_F(PuppyWindow, MalletIsTheApplicationCursorWhileTheWindowExists) {
     Release({60, 60});
     EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(9, 22));
 
-    Click(form->SpeedButton5);
+    Click(form->quitButton);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->FreeRequested());
     EXPECT_FALSE(platform::Screen::HasCursorAt(puppy::crMalet));
     EXPECT_FALSE(platform::Screen::HasCursorAt(puppy::crMaletDown));
     EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "every window's own cursor back";
 }
 
-TEST_F(PuppyWindow, WindowGoneWithoutClosingLeavesNoMalletEither) {
+TEST_F(PuppyWindowTest, WindowGoneWithoutClosingLeavesNoMalletEither) {
     Press({60, 60});
     form.reset();
     EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
@@ -413,7 +441,7 @@ TEST_F(PuppyWindow, WindowGoneWithoutClosingLeavesNoMalletEither) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(PuppyWindow, MinimiseAndRestoreToggleThePauseWhileTheWindowExists) {
+TEST_F(PuppyWindowTest, MinimiseAndRestoreToggleThePauseWhileTheWindowExists) {
     auto* app = platform::Application::Instance();
     ASSERT_NE(app, nullptr);
     app->Minimize();
@@ -421,14 +449,14 @@ TEST_F(PuppyWindow, MinimiseAndRestoreToggleThePauseWhileTheWindowExists) {
     EXPECT_TRUE(form->Game().GameOver) << "no game: nothing happens";
 
     // Another window of this kind that came and went leaves no binding behind.
-    std::make_unique<TForm4>(nullptr).reset();
+    std::make_unique<PuppyWindow>(nullptr).reset();
 
-    Click(form->New1);
+    Click(form->startButton);
     app->Minimize();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->Game().Paused);
-    EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_EQ(form->Pause1->text(), QStringLiteral("继续"));
+    EXPECT_FALSE(form->tickTimer->Enabled());
+    EXPECT_EQ(form->pauseButton->text(), QStringLiteral("继续"));
     Press({60, 60}); // minimised: safe, and counts nothing
     Release({60, 60});
     QTest::keyClick(form.get(), Qt::Key_Space); // resumes, as the rule says
@@ -436,11 +464,11 @@ TEST_F(PuppyWindow, MinimiseAndRestoreToggleThePauseWhileTheWindowExists) {
     app->Restore();
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->Game().Paused);
-    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->tickTimer->Enabled());
     EXPECT_EQ(form->Game().Misses, 0);
 
     // Paused by the player: minimising resumes it, restoring pauses it again.
-    Click(form->Pause1);
+    Click(form->pauseButton);
     app->Minimize();
     EXPECT_FALSE(form->Game().Paused);
     app->Restore();
@@ -451,34 +479,34 @@ TEST_F(PuppyWindow, MinimiseAndRestoreToggleThePauseWhileTheWindowExists) {
     app->Restore();
 }
 
-TEST_F(PuppyWindow, LevelMenuPopsUpBelowTheSettingsButton) {
-    Click(form->Options1);
-    QMenu* menu = form->PopupMenu1->Menu();
+TEST_F(PuppyWindowTest, LevelMenuPopsUpBelowTheSettingsButton) {
+    Click(form->levelButton);
+    QMenu* menu = form->levelMenu->Menu();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->pos(), form->mapToGlobal(QPoint(84, 349)));
     menu->hide();
 
     struct Case {
-        platform::MenuItem* TForm4::*item;
+        int item;
         int gameTicks;
     };
-    for (const Case c : {Case{&TForm4::N3, 300}, Case{&TForm4::N2, 200}, Case{&TForm4::N1, 150}}) {
+    for (const Case c : {Case{2, 300}, Case{1, 200}, Case{0, 150}}) {
         SCOPED_TRACE(c.gameTicks);
-        (form.get()->*c.item)->Click();
-        for (platform::MenuItem* item : {form->N1, form->N2, form->N3})
-            EXPECT_EQ(item->Checked(), item == form.get()->*c.item);
-        Click(form->New1);
+        form->levelItems[c.item]->Click();
+        for (int i = 0; i < puppy::LevelCount; ++i)
+            EXPECT_EQ(form->levelItems[i]->Checked(), i == c.item);
+        Click(form->startButton);
         Tick();
-        EXPECT_EQ(form->TimeLabel->text(), QString::number(c.gameTicks - 1));
-        form->N1->Click(); // "设置" is disabled: no level changes during a game
+        EXPECT_EQ(form->timeLabel->text(), QString::number(c.gameTicks - 1));
+        form->levelItems[0]->Click(); // "设置" is disabled: no level changes during a game
         EXPECT_EQ(form->Game().GameTicks, c.gameTicks);
-        Click(form->Stop1);
+        Click(form->stopButton);
     }
 }
 
-TEST_F(PuppyWindow, HelpBoxTellsTheRulesWithoutPausing) {
-    Click(form->New1);
-    Click(form->SpeedButton6);
+TEST_F(PuppyWindowTest, HelpBoxTellsTheRulesWithoutPausing) {
+    Click(form->startButton);
+    Click(form->helpButton);
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     const platform::MessageBoxRecord& box = Boxes().boxes[0];
     EXPECT_EQ(box.owner, form.get());
@@ -497,12 +525,12 @@ TEST_F(PuppyWindow, HelpBoxTellsTheRulesWithoutPausing) {
     };
     EXPECT_EQ(lines, expected);
     EXPECT_FALSE(box.text.contains(QLatin1Char('\n')));
-    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->tickTimer->Enabled());
 }
 
-TEST_F(PuppyWindow, EveryPressPlaysTheStrikeSoundFromTheAssetFolder) {
+TEST_F(PuppyWindowTest, EveryPressPlaysTheStrikeSoundFromTheAssetFolder) {
     Strike({60, 60});
-    Click(form->New1);
+    Click(form->startButton);
     Strike({60, 60});
     ASSERT_EQ(sounds.size(), 2u);
     for (const platform::MediaRecord& record : sounds) {
@@ -513,19 +541,12 @@ TEST_F(PuppyWindow, EveryPressPlaysTheStrikeSoundFromTheAssetFolder) {
     }
 }
 
-TEST_F(PuppyWindow, CloseBoxSlidesTheWindowAwayAndAsksToBeFreed) {
-    Click(form->New1);
-    form->close();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->FreeRequested());
-}
-
 // Closing runs nothing of the game behind it: the timer stops first, and the slide needs no
 // event loop of its own inside the close, so no tick or other event runs there. The
 // window's picture slides on while the program goes on, then goes.
-TEST_F(PuppyWindow, CloseStopsTheGameAtOnceAndTheSlideRunsOnItsOwn) {
-    Click(form->New1);
-    form->Timer1->SetInterval(15);
+TEST_F(PuppyWindowTest, CloseStopsTheGameAtOnceAndTheSlideRunsOnItsOwn) {
+    Click(form->startButton);
+    form->tickTimer->SetInterval(15);
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->Game().Ticks >= 2; }, 2000));
     const std::int32_t ticks = form->Game().Ticks;
     const QRect place = form->geometry();
@@ -535,9 +556,8 @@ TEST_F(PuppyWindow, CloseStopsTheGameAtOnceAndTheSlideRunsOnItsOwn) {
     form->close();
     EXPECT_FALSE(eventRan) << "an event ran inside the close";
     EXPECT_EQ(form->Game().Ticks, ticks);
-    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->tickTimer->Enabled());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->FreeRequested());
 
     QPointer<QWidget> slide;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -552,13 +572,13 @@ TEST_F(PuppyWindow, CloseStopsTheGameAtOnceAndTheSlideRunsOnItsOwn) {
 
 // The level menu dropped before its window: its items go with it and leave no handler on
 // the Qt actions, which the window held too.
-TEST_F(PuppyWindow, ADroppedMenuLeavesNoHandlerBehind) {
+TEST_F(PuppyWindowTest, ADroppedMenuLeavesNoHandlerBehind) {
     std::vector<QPointer<QAction>> actions;
-    for (const auto& item : form->PopupMenu1->Items())
+    for (const auto& item : form->levelMenu->Items())
         actions.emplace_back(item->Action());
     const std::int32_t gameTicks = form->Game().GameTicks;
-    delete form->PopupMenu1;
-    form->PopupMenu1 = nullptr;
+    delete form->levelMenu;
+    form->levelMenu = nullptr;
     for (const QPointer<QAction>& action : actions)
         if (action)
             action->trigger();
@@ -575,14 +595,14 @@ using PuppyFromLauncher = WithLauncher;
 TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndItsCursors) {
     bool opened = false, launcherHidden = false, mallet = false;
     WhenModalShown([&](QWidget* modal) {
-        auto* game = qobject_cast<TForm4*>(modal);
+        auto* game = qobject_cast<PuppyWindow*>(modal);
         ASSERT_TRUE(game);
         opened = true;
         launcherHidden = !launcher->isVisible();
         EXPECT_EQ(modal->parentWidget(), launcher.get());
         mallet = platform::Screen::Cursor() == puppy::crMalet;
-        QTest::mouseClick(game->New1, Qt::LeftButton);
-        QTest::mouseClick(game->SpeedButton5, Qt::LeftButton);
+        QTest::mouseClick(game->startButton, Qt::LeftButton);
+        QTest::mouseClick(game->quitButton, Qt::LeftButton);
     });
     QTest::mouseClick(launcher->puppyButton, Qt::LeftButton);
     ProcessEvents();
@@ -591,7 +611,7 @@ TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndI
     EXPECT_TRUE(mallet);
     EXPECT_TRUE(launcher->isVisible());
     for (QWidget* widget : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<TForm4*>(widget), nullptr) << "the game is gone";
+        EXPECT_EQ(qobject_cast<PuppyWindow*>(widget), nullptr) << "the game is gone";
     EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(launcher->puppyButton->cursor().shape(), Qt::PointingHandCursor);

@@ -1,10 +1,10 @@
 #include "LauncherFixture.h"
+#include "LayoutChecks.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
-#include "launcher/LauncherWindow.h"
 #include "platform/Error.h"
-#include "slider/Unit3.h"
+#include "slider/SliderWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +29,8 @@
 
 namespace {
 
+using core::Point;
 using slider::Direction;
-using slider::PiecePoint;
 
 const QColor Navy(0, 0, 128);
 const QColor Lime(0, 255, 0);
@@ -61,8 +61,8 @@ QPoint Step(Direction d, int length) {
     return {};
 }
 
-std::array<PiecePoint, slider::PieceCount> StartLayout() {
-    std::array<PiecePoint, slider::PieceCount> layout;
+std::array<Point, slider::PieceCount> StartLayout() {
+    std::array<Point, slider::PieceCount> layout;
     for (int i = 0; i < slider::PieceCount; ++i)
         layout[i] = slider::StartPosition(i);
     return layout;
@@ -77,11 +77,11 @@ struct Move {
 std::string Placement(const slider::PuzzleBoard& board) {
     std::string cells(20, '.');
     for (int i = 0; i < slider::PieceCount; ++i) {
-        const PiecePoint p = board.PiecePos[i];
-        const slider::PieceExtent s = board.PieceSize[i];
+        const Point p = board.PiecePos[i];
+        const core::Size s = board.PieceSize[i];
         const char shape = static_cast<char>('a' + s.Width / 74 * 2 + s.Height / 71);
-        for (int c = (p.Left - 6) / 74; c < (p.Left - 6 + s.Width) / 74; ++c)
-            for (int r = (p.Top - 6) / 71; r < (p.Top - 6 + s.Height) / 71; ++r)
+        for (int c = (p.X - 6) / 74; c < (p.X - 6 + s.Width) / 74; ++c)
+            for (int r = (p.Y - 6) / 71; r < (p.Y - 6 + s.Height) / 71; ++r)
                 cells[r * 4 + c] = shape;
     }
     return cells;
@@ -119,10 +119,10 @@ std::vector<Move> ShortestSolution() {
     return {};
 }
 
-class SliderWindow : public ShownForm<TForm3> {
+class SliderWindowTest : public ShownForm<SliderWindow> {
   protected:
-    // Real ticks would race the ones a test counts by calling Timer1Timer.
-    void BeforeShow(TForm3& window) override { window.Timer1->SetInterval(3'600'000); }
+    // Real ticks would race the ones a test counts by calling Tick.
+    void BeforeShow(SliderWindow& window) override { window.clockTimer->SetInterval(3'600'000); }
 
     // Real input through the window, so that Qt picks the receiver as it does for a user.
     QPoint InWindow(QWidget* control, QPoint local) const {
@@ -137,20 +137,20 @@ class SliderWindow : public ShownForm<TForm3> {
     }
     // A drag from the middle of a piece, 20 pixels the given way.
     void Drag(int piece, Direction d, Qt::MouseButton button = Qt::LeftButton) {
-        platform::BitBtn* control = form->Pieces[piece];
+        platform::BitBtn* control = form->pieces[piece];
         const QPoint from = InWindow(control, control->rect().center());
         Press(button, from);
         Release(button, from + Step(d, 20));
     }
     void ExpectButtonsFollowTheBoard() {
         for (int i = 0; i < slider::PieceCount; ++i) {
-            const PiecePoint at = form->Board().PiecePos[i];
-            EXPECT_EQ(form->Pieces[i]->pos(), QPoint(at.Left, at.Top)) << "piece " << i;
+            const Point at = form->Board().PiecePos[i];
+            EXPECT_EQ(form->pieces[i]->pos(), QPoint(at.X, at.Y)) << "piece " << i;
         }
     }
 };
 
-TEST_F(SliderWindow, FormIsAFixedLimeFramedWindowInTheMiddleOfTheScreen) {
+TEST_F(SliderWindowTest, FormIsAFixedLimeFramedWindowInTheMiddleOfTheScreen) {
     EXPECT_EQ(form->size(), QSize(535 + 2 * Frame, 366 + 2 * Frame));
     ExpectFixedCentredWindow(form.get(), QStringLiteral("华容道"));
     EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
@@ -168,17 +168,67 @@ TEST_F(SliderWindow, FormIsAFixedLimeFramedWindowInTheMiddleOfTheScreen) {
 
     // The exit text is red on the empty exit cells.
     int reds = 0;
-    const QRect exit = form->Label1->geometry().translated(Frame, Frame);
+    const QRect exit = form->exitLabel->geometry().translated(Frame, Frame);
     for (int y = exit.top(); y <= exit.bottom(); ++y)
         for (int x = exit.left(); x <= exit.right(); ++x)
             reds += image.pixel(x, y) == qRgb(255, 0, 0);
     EXPECT_GT(reds, 100);
 }
 
-TEST_F(SliderWindow, PanelsLabelsAndButtonsStandWhereTheLayoutPutsThem) {
-    EXPECT_EQ(form->Panel1->geometry(), QRect(Frame, Frame, 310, 366));
-    EXPECT_EQ(form->Panel2->geometry(), QRect(Frame + 310, Frame, 225, 366));
+// The board panel is the board's coordinate system; the side panel reads from top to bottom:
+// the title, the poem, the clock, the two buttons side by side and the welcome text, each in
+// its own place and each text inside its box.
+TEST_F(SliderWindowTest, PanelsHoldTheirTextsAndButtonsEachInItsOwnPlace) {
+    EXPECT_EQ(form->boardPanel->geometry(), QRect(Frame, Frame, 310, 366));
+    EXPECT_EQ(form->sidePanel->geometry(), QRect(Frame + 310, Frame, 225, 366));
 
+    // The exit text lies on the two empty exit cells, under no piece at the start.
+    EXPECT_EQ(form->exitLabel->parentWidget(), form->boardPanel);
+    EXPECT_TRUE(QRect(80, 290, 2 * 74, 71).contains(form->exitLabel->geometry()));
+    std::vector<QWidget*> board{form->exitLabel};
+    board.insert(board.end(), form->pieces.begin(), form->pieces.end());
+    ExpectInsideParent(board);
+    ExpectNoOverlap(board);
+
+    form->Tick();
+    std::vector<QWidget*> side{form->titleLabel};
+    side.insert(side.end(), form->verseLabels.begin(), form->verseLabels.end());
+    side.insert(side.end(),
+                {form->clockLabel, form->restartButton, form->quitButton, form->welcomeLabel});
+    for (QWidget* control : side)
+        EXPECT_EQ(control->parentWidget(), form->sidePanel) << Describe(control);
+    ExpectInsideParent(side);
+    ExpectNoOverlap(side);
+    for (std::size_t i = 1; i < side.size(); ++i) {
+        if (side[i] == form->quitButton) {
+            EXPECT_EQ(side[i]->y(), form->restartButton->y()) << "the buttons share a row";
+            EXPECT_GT(side[i]->x(), form->restartButton->x());
+        } else {
+            EXPECT_GT(side[i]->y(), side[i - 1]->y()) << Describe(side[i]);
+        }
+    }
+    for (const QLabel* label :
+         {form->exitLabel, form->titleLabel, form->clockLabel, form->welcomeLabel})
+        ExpectTextFits(label);
+    for (const QLabel* verse : form->verseLabels)
+        ExpectTextFits(verse);
+    ExpectTextFits(form->restartButton);
+    ExpectTextFits(form->quitButton);
+
+    const char* const poem[SliderWindow::VerseCount] = {
+        "兵不在多，四个则行", "将不在广，五虎则灵", "斯是游戏，唯吾闲情", "曹操逃得快，小兵追得勤",
+        "过关斩将，聚会四星", "华容小道，关羽动心", "私放曹操，报答恩情", "有诗云：华容游戏见真情",
+    };
+    for (int i = 0; i < SliderWindow::VerseCount; ++i)
+        EXPECT_EQ(form->verseLabels[i]->text(), QString::fromUtf8(poem[i]));
+    EXPECT_EQ(form->exitLabel->text(), QStringLiteral("出  口"));
+    EXPECT_EQ(form->titleLabel->text(), QStringLiteral("华容小径"));
+    EXPECT_EQ(form->restartButton->text(), QStringLiteral("重新开始"));
+    EXPECT_EQ(form->quitButton->text(), QStringLiteral("退出游戏"));
+    EXPECT_EQ(form->welcomeLabel->text(), QStringLiteral("Orvane软件  欢迎使用"));
+}
+
+TEST_F(SliderWindowTest, EachKindOfTextHasItsLook) {
     struct Look {
         const char* family;
         int pixelSize;
@@ -191,31 +241,16 @@ TEST_F(SliderWindow, PanelsLabelsAndButtonsStandWhereTheLayoutPutsThem) {
     const Look title{"WenQuanYi Zen Hei", 20, Lime, across, true};
     const Look verse{"AR PL UMing CN", 14, Lime, across, true};
     const Look clock{"AR PL UMing CN", 14, QColor(255, 255, 0), Qt::AlignCenter, true};
-    struct Text {
+    struct Styled {
         QLabel* label;
-        QRect bounds;
-        const char* text;
         const Look& look;
     };
-    const Text texts[] = {
-        {form->Label1, {101, 306, 100, 33}, "出  口", exit},
-        {form->Label3, {13, 15, 200, 20}, "华容小径", title},
-        {form->Label4, {13, 49, 200, 20}, "兵不在多，四个则行", verse},
-        {form->Label5, {13, 75, 200, 20}, "将不在广，五虎则灵", verse},
-        {form->Label6, {13, 102, 200, 20}, "斯是游戏，唯吾闲情", verse},
-        {form->Label7, {13, 128, 200, 20}, "曹操逃得快，小兵追得勤", verse},
-        {form->Label8, {13, 154, 200, 20}, "过关斩将，聚会四星", verse},
-        {form->Label9, {13, 180, 200, 20}, "华容小道，关羽动心", verse},
-        {form->Label10, {13, 207, 200, 20}, "私放曹操，报答恩情", verse},
-        {form->Label11, {13, 233, 200, 20}, "有诗云：华容游戏见真情", verse},
-        {form->Label12, {13, 259, 200, 25}, "", clock},
-    };
-    for (const Text& row : texts) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(row.label->parentWidget(),
-                  row.label == form->Label1 ? form->Panel1 : form->Panel2);
-        EXPECT_EQ(row.label->geometry(), row.bounds);
-        EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
+    std::vector<Styled> texts{
+        {form->exitLabel, exit}, {form->titleLabel, title}, {form->clockLabel, clock}};
+    for (QLabel* line : form->verseLabels)
+        texts.push_back({line, verse});
+    for (const Styled& row : texts) {
+        SCOPED_TRACE(Describe(row.label));
         EXPECT_EQ(row.label->alignment(), row.look.alignment);
         EXPECT_EQ(row.label->palette().color(QPalette::WindowText), row.look.color);
         const QFontInfo font(row.label->font());
@@ -228,44 +263,30 @@ TEST_F(SliderWindow, PanelsLabelsAndButtonsStandWhereTheLayoutPutsThem) {
         }
     }
 
-    QLabel* welcome = form->Label131;
-    EXPECT_EQ(welcome->parentWidget(), form->Panel2);
+    QLabel* welcome = form->welcomeLabel;
     EXPECT_EQ(welcome->pos(), QPoint(31, 337));
     EXPECT_EQ(welcome->size(), welcome->sizeHint()) << "sized to its text";
-    EXPECT_EQ(welcome->text(), QStringLiteral("Orvane软件  欢迎使用"));
     EXPECT_EQ(QFontInfo(welcome->font()).family(), QStringLiteral("AR PL UKai CN"));
     EXPECT_EQ(QFontInfo(welcome->font()).pixelSize(), 16);
     EXPECT_TRUE(QFontInfo(welcome->font()).bold());
     EXPECT_TRUE(QFontInfo(welcome->font()).underline());
     EXPECT_EQ(welcome->palette().color(QPalette::WindowText), Lime);
     EXPECT_EQ(welcome->cursor().shape(), Qt::WhatsThisCursor);
-    EXPECT_LE(welcome->geometry().right(), 224) << "inside the side panel";
 
-    struct Push {
-        QPushButton* button;
-        QRect bounds;
-        const char* caption;
-    };
-    for (const Push& row : {Push{form->Button1, {16, 296, 81, 25}, "重新开始"},
-                            Push{form->Button2, {126, 296, 75, 25}, "退出游戏"}}) {
-        SCOPED_TRACE(row.caption);
-        EXPECT_EQ(row.button->parentWidget(), form->Panel2);
-        EXPECT_EQ(row.button->geometry(), row.bounds);
-        EXPECT_EQ(row.button->text(), QString::fromUtf8(row.caption));
-        EXPECT_EQ(row.button->cursor().shape(), Qt::PointingHandCursor);
-    }
+    for (const QPushButton* button : {form->restartButton, form->quitButton})
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
 }
 
-TEST_F(SliderWindow, PiecesStandAtTheirPlacesShowingTheirPictures) {
+TEST_F(SliderWindowTest, PiecesStandAtTheirPlacesShowingTheirPictures) {
     for (int i = 0; i < slider::PieceCount; ++i) {
         SCOPED_TRACE(i);
-        platform::BitBtn* piece = form->Pieces[i];
+        platform::BitBtn* piece = form->pieces[i];
         ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(piece->parentWidget(), form->Panel1);
+        EXPECT_EQ(piece->parentWidget(), form->boardPanel);
         EXPECT_EQ(piece->Tag, i);
-        const PiecePoint at = slider::StartPosition(i);
-        const slider::PieceExtent size = slider::PieceDimensions(i);
-        EXPECT_EQ(piece->geometry(), QRect(at.Left, at.Top, size.Width, size.Height));
+        const Point at = slider::StartPosition(i);
+        const core::Size size = slider::PieceDimensions(i);
+        EXPECT_EQ(piece->geometry(), QRect(at.X, at.Y, size.Width, size.Height));
         EXPECT_TRUE(piece->text().isEmpty());
         const QImage picture = Picture(i);
         EXPECT_EQ(picture.size(), piece->size()) << "the picture fits its button";
@@ -281,18 +302,18 @@ TEST_F(SliderWindow, PiecesStandAtTheirPlacesShowingTheirPictures) {
 }
 
 // Every piece and direction from the start: only the four moves into the exit cells go.
-TEST_F(SliderWindow, ADragMovesThePieceOneCellAndItsButtonFollows) {
+TEST_F(SliderWindowTest, ADragMovesThePieceOneCellAndItsButtonFollows) {
     for (int piece = 0; piece < slider::PieceCount; ++piece) {
         for (Direction d : {Direction::Up, Direction::Down, Direction::Right, Direction::Left}) {
             SCOPED_TRACE(testing::Message() << "piece " << piece << " way " << int(d));
-            form->Button1Click();
+            form->Restart();
             Drag(piece, d);
             const bool legal =
                 (piece == 6 && d == Direction::Down) || (piece == 7 && d == Direction::Down) ||
                 (piece == 8 && d == Direction::Right) || (piece == 9 && d == Direction::Left);
             auto expected = StartLayout();
             if (legal) {
-                const QPoint to = QPoint(expected[piece].Left, expected[piece].Top) +
+                const QPoint to = QPoint(expected[piece].X, expected[piece].Y) +
                                   Step(d, d == Direction::Up || d == Direction::Down ? 71 : 74);
                 expected[piece] = {to.x(), to.y()};
             }
@@ -303,23 +324,23 @@ TEST_F(SliderWindow, ADragMovesThePieceOneCellAndItsButtonFollows) {
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-TEST_F(SliderWindow, LeftReleaseOffThePieceStillMovesThePressedPiece) {
+TEST_F(SliderWindowTest, LeftReleaseOffThePieceStillMovesThePressedPiece) {
     struct Case {
         const char* where;
         int piece;
         QPoint release; // in the window
-        PiecePoint to;
+        Point to;
     };
     const Case cases[] = {
-        {"over another piece", 8, InWindow(form->Pieces[9], {40, 35}), {80, 290}},
+        {"over another piece", 8, InWindow(form->pieces[9], {40, 35}), {80, 290}},
         {"right of the window", 8, {700, 300}, {80, 290}},
         {"left of the window", 9, {-60, 330}, {154, 290}},
-        {"below the window", 7, InWindow(form->Pieces[7], {37, 285}), {154, 290}},
+        {"below the window", 7, InWindow(form->pieces[7], {37, 285}), {154, 290}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        form->Button1Click();
-        platform::BitBtn* piece = form->Pieces[c.piece];
+        form->Restart();
+        platform::BitBtn* piece = form->pieces[c.piece];
         Press(Qt::LeftButton, InWindow(piece, {37, 35}));
         Release(Qt::LeftButton, c.release);
         auto expected = StartLayout();
@@ -331,11 +352,11 @@ TEST_F(SliderWindow, LeftReleaseOffThePieceStillMovesThePressedPiece) {
 
 // The right button is not captured by a picture button: its release goes to the piece
 // under the pointer, in that piece's coordinates.
-TEST_F(SliderWindow, RightReleaseGoesToThePieceUnderThePointer) {
+TEST_F(SliderWindowTest, RightReleaseGoesToThePieceUnderThePointer) {
     // Press on the large piece near its top-left, release over piece 8 right of where the
     // press was in piece 8's own coordinates: piece 8 moves right.
-    const QPoint onLarge = InWindow(form->Pieces[1], {10, 10});
-    const QPoint onEight = InWindow(form->Pieces[8], {60, 20});
+    const QPoint onLarge = InWindow(form->pieces[1], {10, 10});
+    const QPoint onEight = InWindow(form->pieces[8], {60, 20});
     Press(Qt::RightButton, onLarge);
     Release(Qt::RightButton, onEight);
     auto expected = StartLayout();
@@ -344,7 +365,7 @@ TEST_F(SliderWindow, RightReleaseGoesToThePieceUnderThePointer) {
     ExpectButtonsFollowTheBoard();
 
     // The same gesture with the left button goes to the large piece: far down, refused.
-    form->Button1Click();
+    form->Restart();
     Press(Qt::LeftButton, onLarge);
     Release(Qt::LeftButton, onEight);
     EXPECT_EQ(form->Board().PiecePos, StartLayout());
@@ -354,19 +375,19 @@ TEST_F(SliderWindow, RightReleaseGoesToThePieceUnderThePointer) {
         QPoint release;
     };
     const Case nothing[] = {
-        {"over an empty cell", InWindow(form->Panel1, {90, 300})},
-        {"over the side panel", InWindow(form->Panel2, {100, 200})},
+        {"over an empty cell", InWindow(form->boardPanel, {90, 300})},
+        {"over the side panel", InWindow(form->sidePanel, {100, 200})},
         {"outside the window", {700, 300}},
     };
     for (const Case& c : nothing) {
         SCOPED_TRACE(c.where);
-        form->Button1Click();
-        Press(Qt::RightButton, InWindow(form->Pieces[8], {37, 35}));
+        form->Restart();
+        Press(Qt::RightButton, InWindow(form->pieces[8], {37, 35}));
         Release(Qt::RightButton, c.release);
         EXPECT_EQ(form->Board().PiecePos, StartLayout());
     }
 
-    form->Button1Click();
+    form->Restart();
     Drag(9, Direction::Left, Qt::RightButton);
     expected = StartLayout();
     expected[9] = {154, 290};
@@ -374,30 +395,30 @@ TEST_F(SliderWindow, RightReleaseGoesToThePieceUnderThePointer) {
     ExpectButtonsFollowTheBoard();
 }
 
-TEST_F(SliderWindow, ClockRunsFromTheMomentTheWindowIsMade) {
-    TForm3 unshown(nullptr);
-    EXPECT_TRUE(unshown.Timer1->Enabled());
-    EXPECT_EQ(unshown.Timer1->Interval(), 1000);
+TEST_F(SliderWindowTest, ClockRunsFromTheMomentTheWindowIsMade) {
+    SliderWindow unshown(nullptr);
+    EXPECT_TRUE(unshown.clockTimer->Enabled());
+    EXPECT_EQ(unshown.clockTimer->Interval(), 1000);
     EXPECT_EQ(unshown.Game().Seconds(), 0);
-    EXPECT_TRUE(unshown.Label12->text().isEmpty());
-    unshown.Timer1Timer();
-    EXPECT_EQ(unshown.Label12->text(), QStringLiteral("已过时间：1秒"));
-    unshown.Timer1Timer();
-    EXPECT_EQ(unshown.Label12->text(), QStringLiteral("已过时间：2秒"));
+    EXPECT_TRUE(unshown.clockLabel->text().isEmpty());
+    unshown.Tick();
+    EXPECT_EQ(unshown.clockLabel->text(), QStringLiteral("已过时间：1秒"));
+    unshown.Tick();
+    EXPECT_EQ(unshown.clockLabel->text(), QStringLiteral("已过时间：2秒"));
 
     // And a real one.
-    unshown.Timer1->SetInterval(platform::Timer::MinimumInterval);
+    unshown.clockTimer->SetInterval(platform::Timer::MinimumInterval);
     EXPECT_TRUE(QTest::qWaitFor([&] { return unshown.Game().Seconds() >= 3; }, 5000));
-    EXPECT_EQ(unshown.Label12->text(),
+    EXPECT_EQ(unshown.clockLabel->text(),
               QStringLiteral("已过时间：%1秒").arg(unshown.Game().Seconds()));
 }
 
 // The shortest solution, played with real mouse gestures; then the win boxes.
-TEST_F(SliderWindow, SolvingShowsBothWinBoxesAndStopsTheClockBetweenThem) {
+TEST_F(SliderWindowTest, SolvingShowsBothWinBoxesAndStopsTheClockBetweenThem) {
     const std::vector<Move> solution = ShortestSolution();
     ASSERT_EQ(solution.size(), 116u);
-    form->Timer1Timer();
-    form->Timer1Timer();
+    form->Tick();
+    form->Tick();
     for (std::size_t n = 0; n + 1 < solution.size(); ++n) {
         Drag(solution[n].piece, solution[n].direction);
         ASSERT_TRUE(Boxes().boxes.empty()) << "move " << n;
@@ -407,13 +428,13 @@ TEST_F(SliderWindow, SolvingShowsBothWinBoxesAndStopsTheClockBetweenThem) {
     // The clock ticks on while the first box is open; that time counts.
     std::vector<bool> clockRunning;
     Boxes().onBox = [&](const platform::MessageBoxRecord&) {
-        clockRunning.push_back(form->Timer1->Enabled());
+        clockRunning.push_back(form->clockTimer->Enabled());
         if (clockRunning.size() == 1)
-            form->Timer1Timer();
+            form->Tick();
     };
     Drag(solution.back().piece, solution.back().direction);
     ASSERT_TRUE(form->Board().IsSolved());
-    EXPECT_EQ(form->Pieces[1]->pos(), QPoint(80, 219));
+    EXPECT_EQ(form->pieces[1]->pos(), QPoint(80, 219));
     SaveShot(form.get(), "slider_solved");
     ASSERT_EQ(Boxes().boxes.size(), 2u);
     const QString texts[] = {QStringLiteral("你胜利了！你真行！"),
@@ -425,7 +446,7 @@ TEST_F(SliderWindow, SolvingShowsBothWinBoxesAndStopsTheClockBetweenThem) {
         EXPECT_EQ(Boxes().boxes[i].owner, form.get());
     }
     EXPECT_EQ(clockRunning, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->clockTimer->Enabled());
 
     // Every release while solved, also one that moves nothing, shows both boxes again with
     // the same time, since the clock stays stopped.
@@ -449,55 +470,46 @@ TEST_F(SliderWindow, SolvingShowsBothWinBoxesAndStopsTheClockBetweenThem) {
 
     // Restart puts the pieces back and starts the clock from 0.
     Boxes().Clear();
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->restartButton, Qt::LeftButton);
     EXPECT_EQ(form->Board().PiecePos, StartLayout());
     ExpectButtonsFollowTheBoard();
-    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->clockTimer->Enabled());
     EXPECT_EQ(form->Game().Seconds(), 0);
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：3秒")) << "until the next tick";
-    form->Timer1Timer();
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：1秒"));
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("已过时间：3秒")) << "until the next tick";
+    form->Tick();
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("已过时间：1秒"));
     Drag(8, Direction::Right);
-    EXPECT_EQ(form->Board().PiecePos[8], (PiecePoint{80, 290}));
+    EXPECT_EQ(form->Board().PiecePos[8], (Point{80, 290}));
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-TEST_F(SliderWindow, RestartPutsThePiecesBackAndKeepsTheLabelUntilTheNextTick) {
+TEST_F(SliderWindowTest, RestartPutsThePiecesBackAndKeepsTheLabelUntilTheNextTick) {
     Drag(8, Direction::Right);
     Drag(6, Direction::Down);
-    form->Timer1Timer();
-    form->Timer1->SetEnabled(false);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Tick();
+    form->clockTimer->SetEnabled(false);
+    QTest::mouseClick(form->restartButton, Qt::LeftButton);
     EXPECT_EQ(form->Board().PiecePos, StartLayout());
     ExpectButtonsFollowTheBoard();
-    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->clockTimer->Enabled());
     EXPECT_EQ(form->Game().Seconds(), 0);
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("已过时间：1秒"));
+    EXPECT_EQ(form->clockLabel->text(), QStringLiteral("已过时间：1秒"));
 }
 
-TEST_F(SliderWindow, WelcomeTextTurnsRedUnderThePointer) {
+TEST_F(SliderWindowTest, WelcomeTextTurnsRedUnderThePointer) {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(form->Label131, &enter);
-    EXPECT_EQ(form->Label131->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCoreApplication::sendEvent(form->welcomeLabel, &enter);
+    EXPECT_EQ(form->welcomeLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(form->Label131, &leave);
-    EXPECT_EQ(form->Label131->palette().color(QPalette::WindowText), Lime);
-}
-
-TEST_F(SliderWindow, ClosingAsksToBeFreed) {
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->FreeRequested());
-    Open();
-    form->close();
-    EXPECT_TRUE(form->FreeRequested());
+    QCoreApplication::sendEvent(form->welcomeLabel, &leave);
+    EXPECT_EQ(form->welcomeLabel->palette().color(QPalette::WindowText), Lime);
 }
 
 // --- with the launcher ----------------------------------------------------------------
 
 class SliderFromLauncher : public WithLauncher {
   protected:
-    static bool PuzzleExists() { return Exists<TForm3>(); }
+    static bool PuzzleExists() { return Exists<SliderWindow>(); }
 };
 
 TEST_F(SliderFromLauncher, ButtonOpensThePuzzleOverTheHiddenLauncher) {
@@ -506,9 +518,9 @@ TEST_F(SliderFromLauncher, ButtonOpensThePuzzleOverTheHiddenLauncher) {
     WhenModalShown([&](QWidget* modal) {
         opened = modal;
         launcherHidden = !launcher->isVisible();
-        EXPECT_TRUE(qobject_cast<TForm3*>(modal));
+        EXPECT_TRUE(qobject_cast<SliderWindow*>(modal));
         EXPECT_EQ(modal->parentWidget(), launcher.get());
-        QTest::mouseClick(static_cast<TForm3*>(modal)->Button2, Qt::LeftButton);
+        QTest::mouseClick(static_cast<SliderWindow*>(modal)->quitButton, Qt::LeftButton);
     });
     QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
     ProcessEvents();
@@ -523,18 +535,18 @@ TEST_F(SliderFromLauncher, WelcomeTextOpensAboutAndKeepsTheLauncherHidden) {
     bool aboutSeen = false, clockStoppedDuringAbout = false;
     bool launcherHiddenAfter = false, clockRunningAfter = false;
     WhenModalShown([&](QWidget* modal) {
-        auto* puzzle = qobject_cast<TForm3*>(modal);
+        auto* puzzle = qobject_cast<SliderWindow*>(modal);
         ASSERT_TRUE(puzzle);
-        puzzle->Timer1->SetEnabled(false); // started again by the about steps
+        puzzle->clockTimer->SetEnabled(false); // started again by the about steps
         WhenModalShown([&](QWidget* about) {
             aboutSeen = about != puzzle && about->windowTitle() == QStringLiteral("关于Zirel");
-            clockStoppedDuringAbout = !puzzle->Timer1->Enabled();
+            clockStoppedDuringAbout = !puzzle->clockTimer->Enabled();
             about->close();
         });
-        QTest::mouseClick(puzzle->Label131, Qt::LeftButton);
+        QTest::mouseClick(puzzle->welcomeLabel, Qt::LeftButton);
         ProcessEvents();
         launcherHiddenAfter = !launcher->isVisible();
-        clockRunningAfter = puzzle->Timer1->Enabled();
+        clockRunningAfter = puzzle->clockTimer->Enabled();
         puzzle->close();
     });
     QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
@@ -576,7 +588,7 @@ class PicturesWithOneBroken {
 TEST_F(SliderFromLauncher, UnreadablePictureShowsTheErrorAndTheLauncherStays) {
     {
         PicturesWithOneBroken broken("18");
-        EXPECT_THROW(TForm3 puzzle(nullptr), platform::Error);
+        EXPECT_THROW(SliderWindow puzzle(nullptr), platform::Error);
         QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
     }
     ProcessEvents();

@@ -1,0 +1,187 @@
+#include "slider/SliderWindow.h"
+
+#include "platform/Fonts.h"
+#include "platform/FormTables.h"
+#include "platform/MessageBox.h"
+#include "platform/Palette.h"
+#include "platform/Picture.h"
+
+namespace {
+
+using namespace platform::palette;
+
+// The client area lies inside a frame of this width in the window colour.
+constexpr int FrameWidth = 2;
+
+const char* const PiecePictures[slider::PieceCount] = {
+    "DAT\\21.bmp", "DAT\\18.bmp", "DAT\\22.bmp", "DAT\\23.bmp", "DAT\\19.bmp",
+    "DAT\\24.bmp", "DAT\\14.bmp", "DAT\\15.bmp", "DAT\\16.bmp", "DAT\\17.bmp",
+};
+
+struct Verse {
+    int top;
+    const char* text; // UTF-8
+};
+
+const Verse Verses[SliderWindow::VerseCount] = {
+    {49, "兵不在多，四个则行"},      {75, "将不在广，五虎则灵"},      {102, "斯是游戏，唯吾闲情"},
+    {128, "曹操逃得快，小兵追得勤"}, {154, "过关斩将，聚会四星"},     {180, "华容小道，关羽动心"},
+    {207, "私放曹操，报答恩情"},     {233, "有诗云：华容游戏见真情"},
+};
+
+using ButtonRow = platform::ControlRow<SliderWindow, platform::Button>;
+
+const QString WinText = QStringLiteral("你胜利了！你真行！");
+const QString WinTitle = QStringLiteral("恭喜");
+
+} // namespace
+
+SliderWindow::SliderWindow(QWidget* owner, platform::Opener opener)
+    : platform::Form(owner), opener_(std::move(opener)) {
+    OnClose = [this](platform::CloseAction& action) { FreeOnClose(action); };
+    SetBorderStyle(platform::BorderStyle::Single);
+    setWindowTitle(QStringLiteral("华容道"));
+    SetClientSize(535 + 2 * FrameWidth, 366 + 2 * FrameWidth);
+    setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    SetColor(Lime);
+    BuildControls();
+    CenterOnScreen();
+    MakePieces();
+}
+
+void SliderWindow::BuildControls() {
+    boardPanel = new platform::Panel(Client());
+    boardPanel->setGeometry(FrameWidth, FrameWidth, 310, 366);
+    boardPanel->SetColor(Navy);
+
+    platform::LabelStyle exit(platform::PixelFont(QStringLiteral("楷体_GB2312"), 32, true), Red);
+    exit.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    exitLabel =
+        platform::MakeLabel(boardPanel, {101, 306, 100, 33}, QStringLiteral("出  口"), exit);
+
+    sidePanel = new platform::Panel(Client());
+    sidePanel->setGeometry(FrameWidth + 310, FrameWidth, 225, 366);
+    sidePanel->SetColor(Navy);
+
+    platform::LabelStyle title(platform::PixelFont(QStringLiteral("黑体"), 20, true), Lime);
+    title.background = Navy;
+    title.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    titleLabel =
+        platform::MakeLabel(sidePanel, {13, 15, 200, 20}, QStringLiteral("华容小径"), title);
+
+    platform::LabelStyle verse(platform::PixelFont(QStringLiteral("宋体"), 14, true), Lime);
+    verse.background = Navy;
+    verse.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    for (int i = 0; i < VerseCount; ++i)
+        verseLabels[i] = platform::MakeLabel(sidePanel, {13, Verses[i].top, 200, 20},
+                                             QString::fromUtf8(Verses[i].text), verse);
+
+    platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
+    clock.background = Navy;
+    clock.alignment = Qt::AlignCenter;
+    clockLabel = platform::MakeLabel(sidePanel, {13, 259, 200, 25}, QString(), clock);
+
+    const ButtonRow buttons[] = {
+        {&SliderWindow::restartButton, {16, 296, 81, 25}, "重新开始", &SliderWindow::Restart},
+        {&SliderWindow::quitButton, {126, 296, 75, 25}, "退出游戏", &SliderWindow::CloseWindow},
+    };
+    platform::MakeControls<SliderWindow, platform::Button>(
+        this, buttons, [this](QRect bounds, const QString& caption) {
+            platform::Button* button = platform::MakeButton(sidePanel, bounds, caption);
+            button->setCursor(Qt::PointingHandCursor);
+            return button;
+        });
+
+    QFont kai = platform::PixelFont(QStringLiteral("楷体_GB2312"), 16, true);
+    kai.setUnderline(true);
+    platform::LabelStyle welcome(kai, Lime);
+    welcome.autoSize = true;
+    welcomeLabel = platform::MakeLabel(sidePanel, {31, 337, 0, 0},
+                                       QStringLiteral("Orvane软件  欢迎使用"), welcome);
+    welcomeLabel->setCursor(Qt::WhatsThisCursor);
+    welcomeLabel->OnClick = [this] { ShowAbout(); };
+    welcomeLabel->OnMouseEnter = [this] { HighlightWelcome(true); };
+    welcomeLabel->OnMouseLeave = [this] { HighlightWelcome(false); };
+
+    // The clock counts from the moment the window is made, shown or not.
+    clockTimer = new platform::Timer(this, 1000);
+    clockTimer->OnTimer = [this] { Tick(); };
+    clockTimer->SetEnabled(game_.ClockRunning());
+}
+
+void SliderWindow::MakePieces() {
+    for (int i = 0; i < slider::PieceCount; ++i) {
+        auto* piece = new platform::BitBtn(boardPanel);
+        const core::Point at = game_.Board().PiecePos[i];
+        const core::Size size = game_.Board().PieceSize[i];
+        piece->setGeometry(at.X, at.Y, size.Width, size.Height);
+        piece->Tag = i;
+        // Neither handler looks at the button or the shift keys.
+        piece->OnMouseDown = [this](platform::MouseButton, platform::ShiftState, int x, int y) {
+            PressPiece(x, y);
+        };
+        piece->OnMouseUp = [this, piece](platform::MouseButton, platform::ShiftState, int x,
+                                         int y) { ReleasePiece(piece, x, y); };
+        pieces[i] = piece;
+    }
+    // Board first, then the side panel's buttons.
+    for (int i = 1; i < slider::PieceCount; ++i)
+        setTabOrder(pieces[i - 1], pieces[i]);
+    setTabOrder(pieces[slider::PieceCount - 1], restartButton);
+    setTabOrder(restartButton, quitButton);
+
+    for (int i = 0; i < slider::PieceCount; ++i)
+        pieces[i]->SetGlyph(platform::LoadAssetPicture(QString::fromLatin1(PiecePictures[i])));
+}
+
+void SliderWindow::PressPiece(int x, int y) { Carry(game_.Press(x, y)); }
+
+void SliderWindow::ReleasePiece(platform::BitBtn* piece, int x, int y) {
+    Carry(game_.Release(piece->Tag, x, y));
+}
+
+void SliderWindow::Tick() { Carry(game_.Tick()); }
+
+void SliderWindow::Restart() { Carry(game_.Restart()); }
+
+void SliderWindow::CloseWindow() { close(); }
+
+void SliderWindow::ShowAbout() {
+    Carry(game_.HoldClock());
+    // The launcher's about handler shows the launcher again when the about window closes;
+    // it stays hidden while the puzzle is open.
+    opener_.About();
+    opener_.Show(false);
+    Carry(game_.ResumeClock());
+}
+
+void SliderWindow::HighlightWelcome(bool highlighted) {
+    welcomeLabel->SetFontColor(highlighted ? Red : Lime);
+}
+
+void SliderWindow::FreeOnClose(platform::CloseAction& action) {
+    action = platform::CloseAction::Free;
+}
+
+void SliderWindow::Carry(const slider::Effects& effects) {
+    core::Apply(
+        effects,
+        [this](const slider::PlacePiece& e) {
+            pieces[static_cast<std::size_t>(e.Index)]->move(e.At.X, e.At.Y);
+        },
+        [this](const slider::RunTimer& e) { clockTimer->SetEnabled(e.Running); },
+        [this](const slider::ShowClock& e) {
+            clockLabel->setText(QStringLiteral("已过时间：") + QString::number(e.Seconds) + "秒");
+        },
+        [this](const slider::AnnounceWin&) {
+            platform::MessageBox(this, WinText, WinTitle, platform::MB_OK);
+            Carry(game_.WinAnnounced());
+        },
+        [this](const slider::ShowWinTime& e) {
+            // The first box stays open as long as the player likes; its time counts.
+            platform::MessageBox(this,
+                                 WinText + QStringLiteral("，你所花时间为：") +
+                                     QString::number(e.Seconds) + "秒",
+                                 WinTitle, platform::MB_OK);
+        });
+}
