@@ -34,7 +34,6 @@ const char* const LevelCaptions[puppy::LevelCount] = {"走狗级", "奔狗级", 
 
 PuppyWindow::PuppyWindow(QWidget* owner) : platform::Form(owner) {
     OnClose = [this](platform::CloseAction& action) { SlideAwayOnClose(action); };
-    setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("zuz"));
     SetBorderStyle(platform::BorderStyle::Single);
     SetStayOnTop(true);
