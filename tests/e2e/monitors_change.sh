@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Monitors taken away and brought back while the program runs: the strip follows the primary
-# monitor's corner, shown or covered by a game, and a game left on a monitor that went away
-# comes onto one that is there.
+# monitor's corner, shown, covered by a game or put away to the tray, and a game left on a
+# monitor that went away comes onto one that is there.
 source "$(dirname "$0")/lib.sh"
 start_desktop --screen 2304x768 \
     --randr '--setmonitor left 1280/338x768/270+0+0 none' \
@@ -47,4 +47,12 @@ wait_no_window '快速算' 5
 strip_at 1165 321
 add_right
 strip_at 2189 321
+
+# Put away to the tray while the monitor goes: the tray brings it back in the new corner.
+click_at $((2189 + 10)) $((321 + 200)) # the strip's background
+wait_no_window "$LAUNCHER_TITLE" 5
+remove_right
+wait_until 5 tray_icon_window || fail "no tray icon after the monitor went"
+click_tray_icon
+strip_at 1165 321
 echo "ok"
