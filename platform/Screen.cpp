@@ -249,9 +249,6 @@ QList<QRect> Monitors() {
 
 QRect Area() { return Monitors().first(); }
 
-int Width() { return Area().width(); }
-int Height() { return Area().height(); }
-
 QRect WorkingMonitor(const QWidget* window) {
     const QList<QRect> monitors = Monitors();
     const Form* main = MainForm();

@@ -33,8 +33,6 @@ namespace Screen {
 QList<QRect> Monitors();
 // The primary monitor (the first head of a screen made of several).
 QRect Area();
-int Width();
-int Height();
 // Where the program's windows open: the monitor holding its main window (when that is
 // another window), else the one under the pointer.
 QRect WorkingMonitor(const QWidget* window);
