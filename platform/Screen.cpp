@@ -168,8 +168,8 @@ const Form* MainForm() {
     return nullptr;
 }
 
-// Where the window's frame is. The X server knows it better than Qt, which can keep a
-// window that the window manager framed at the frame's origin.
+// Where the window's frame is. The X server knows it better than Qt, which at times holds a
+// window the window manager has framed at (0, 0), its place inside the frame.
 QRect FrameOnScreen(const QWidget* window) {
     QRect frame = window->frameGeometry();
     if (const std::optional<QPoint> client = X11ClientOrigin(window)) {
