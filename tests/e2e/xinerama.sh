@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two monitors joined by Xinerama into one X screen, without RandR: the strip takes the first
-# monitor's corner, a game and a box open centred on that monitor, not across the seam, and
-# the companion, started on its own, opens on the monitor under the pointer.
+# monitor's corner, a game and a box open centred on that monitor, not across the seam, the
+# companion, started on its own, opens on the monitor under the pointer, and the full-screen
+# game covers the first monitor only.
 source "$(dirname "$0")/lib.sh"
 start_desktop --xinerama 1024x768,1024x768
 start_melvogames
@@ -42,4 +43,14 @@ companion=$(wait_window 'Orvane软件&战略伙伴')
 wait_until 5 "centred_on 1024 $companion" ||
     fail "the companion is at $(geometry "$companion"), not centred on the monitor under the pointer"
 shot companion
+
+# The full-screen game covers the strip's monitor, not both.
+story_title='=Zirel=询问:拯救\[仲裁者\]\?'
+story=$(open_game 120 "$story_title")
+xdotool windowactivate --sync "$story" key --clearmodifiers Return
+wait_no_window "$story_title" 5
+game=$(wait_window '救神族' 10)
+wait_until 5 "[ \"\$(geometry $game)\" = '0 0 1024 768' ]" ||
+    fail "the full-screen game is at $(geometry "$game"), not over the first monitor"
+shot full-screen
 echo "ok"
