@@ -74,7 +74,7 @@ class SystemMessageBox : public QMessageBox {
 
     void hideEvent(QHideEvent* event) override {
         QMessageBox::hideEvent(event);
-        placeWhenHidden_ = pos();
+        placeWhenHidden_ = Screen::FramePosition(this);
     }
 
   private:

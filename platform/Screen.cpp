@@ -285,6 +285,8 @@ QPoint KeepOnMonitor(QPoint wanted, QSize size, const QRect& monitor, qreal rati
             inside(wanted.y(), size.height(), monitor.top(), monitor.bottom() + 1)};
 }
 
+QPoint FramePosition(const QWidget* window) { return FrameOnScreen(window).topLeft(); }
+
 void CenterOnScreen(QWidget* window) {
     const QRect area = WorkingMonitor(window);
     // move() places the frame, which counts once the window manager has framed the window.

@@ -44,6 +44,8 @@ QPoint KeepOnScreen(QPoint wanted, QSize size);
 QPoint KeepOnScreenForRatio(QPoint wanted, QSize size, qreal ratio);
 // The same on the given monitor.
 QPoint KeepOnMonitor(QPoint wanted, QSize size, const QRect& monitor, qreal ratio);
+// Where the window's frame is on the screen (move() takes it back there).
+QPoint FramePosition(const QWidget* window);
 // Centres a window, frame included, on the working monitor.
 void CenterOnScreen(QWidget* window);
 // A window no longer wholly on the monitors (one went away or shrank) moves onto the one it
