@@ -199,7 +199,7 @@ print(x11.XGetSelectionOwner(display, x11.XInternAtom(display, sys.argv[1].encod
 EOF
 }
 
-# start_desktop [--no-tray] [--screen WxH] [--randr 'XRANDR-ARGUMENTS']... [--xinerama WxH,WxH]:
+# start_desktop [--no-tray] [--screen WxH] [--randr 'XRANDR-ARGUMENTS']... [--xinerama WxH,WxH]
 # Xvfb (1024x768 unless told), openbox and, unless told not to, tint2 with its tray. Each
 # --randr runs xrandr with those arguments before the window manager starts (monitors, the
 # primary output). --xinerama gives an X server without RandR whose screen is made of two
@@ -253,7 +253,8 @@ start_desktop() {
 # RandR, shown in an Xvfb of their joint size.
 start_xinerama() {
     local left=$1 right=$2
-    local width=$((${left%x*} + ${right%x*})) height=$((${left#*x} > ${right#*x} ? ${left#*x} : ${right#*x}))
+    local width=$((${left%x*} + ${right%x*}))
+    local height=$((${left#*x} > ${right#*x} ? ${left#*x} : ${right#*x}))
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$WORK/host-display" \
         2>"$WORK/xvfb.log" &
     PIDS+=($!)
@@ -539,7 +540,8 @@ expect_covered_toggle() {
     read -r x y w h < <(geometry "$about")
     click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
     wait_no_window '关于Zirel' 5
-    wait_until 5 '[ "$(geometry "$(visible_window "$LAUNCHER_TITLE")")" = "$LAUNCHER_X $LAUNCHER_Y 115 419" ]' ||
+    wait_until 5 '[ "$(geometry "$(visible_window "$LAUNCHER_TITLE")")" = \
+            "$LAUNCHER_X $LAUNCHER_Y 115 419" ]' ||
         fail "the strip is not back in its corner: $(geometry "$(visible_window "$LAUNCHER_TITLE")")"
 }
 

@@ -8,7 +8,7 @@ start_desktop --screen 2304x768 \
     --randr '--setmonitor right 1024/270x768/203+1280+0 screen' \
     --randr '--output screen --primary'
 start_melvogames
-launcher=$(wait_window "$LAUNCHER_TITLE")
+wait_window "$LAUNCHER_TITLE" >/dev/null
 
 # strip_at X Y: the shown strip comes to that place.
 strip_at() {

@@ -10,7 +10,7 @@ start_melvogames
 launcher=$(wait_window "$LAUNCHER_TITLE")
 LAUNCHER_X=$((1280 + 1024 - 115))
 wait_until 5 "geometry_is $launcher '$LAUNCHER_X 321 115 419'" ||
-    fail "the strip is at $(geometry "$launcher"), not in the primary monitor's corner $LAUNCHER_X 321"
+    fail "the strip is at $(geometry "$launcher"), not in the primary's corner $LAUNCHER_X 321"
 shot strip
 
 # centred_on_primary WINDOW: the window lies in the middle of the right monitor (the frame is

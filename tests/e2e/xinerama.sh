@@ -41,7 +41,7 @@ PIDS+=($!)
 LOGS+=(companion.log)
 companion=$(wait_window 'Orvane软件&战略伙伴')
 wait_until 5 "centred_on 1024 $companion" ||
-    fail "the companion is at $(geometry "$companion"), not centred on the monitor under the pointer"
+    fail "the companion is at $(geometry "$companion"), not centred on the pointer's monitor"
 shot companion
 
 # The full-screen game covers the strip's monitor, not both.
