@@ -2,8 +2,8 @@
 
 namespace launcher {
 
-Corner PlacementCorner(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
-    return {screenWidth - windowWidth, screenHeight - windowHeight - 28};
+core::Point PlacementCorner(const core::Rect& primaryMonitor, core::Size window) {
+    return {primaryMonitor.Right - window.Width, primaryMonitor.Bottom - window.Height - 28};
 }
 
 std::string PhysMemText(std::uint64_t totalPhysicalBytes) {

@@ -3,18 +3,16 @@
 // The launcher's rules apart from its window: where the strip goes, how the tray toggle
 // moves it between shown, away and covered, and the about window's memory texts.
 
+#include "core/Geometry.h"
+
 #include <cstdint>
 #include <string>
 
 namespace launcher {
 
-struct Corner {
-    int x;
-    int y;
-};
-
-// Bottom-right corner of the whole primary screen, 28 pixels left free for a task bar.
-Corner PlacementCorner(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+// The strip's top-left corner: in the bottom-right corner of the whole primary monitor,
+// wherever that monitor lies, 28 pixels left free for a task bar.
+core::Point PlacementCorner(const core::Rect& primaryMonitor, core::Size window);
 
 // Whole megabytes, rounded down: "511 MB".
 std::string PhysMemText(std::uint64_t totalPhysicalBytes);

@@ -45,6 +45,8 @@ LauncherWindow::LauncherWindow() {
     setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
     SetColor(platform::palette::Black);
     BuildControls();
+    // Shown or not, the strip keeps to the primary monitor's corner as monitors change.
+    platform::Screen::WatchMonitors(this, [this] { PlaceLauncher(); });
     OnCreate = [this] { FormCreate(); };
     Created();
 }
@@ -136,10 +138,12 @@ bool LauncherWindow::event(QEvent* event) {
 }
 
 void LauncherWindow::PlaceLauncher() {
-    const launcher::Corner corner = launcher::PlacementCorner(
-        platform::Screen::Width(), platform::Screen::Height(), width(), height());
+    const QRect monitor = platform::Screen::Area();
+    const core::Point corner = launcher::PlacementCorner(
+        {monitor.left(), monitor.top(), monitor.right() + 1, monitor.bottom() + 1},
+        {width(), height()});
     // On a screen too small for the strip, its top stays on the screen.
-    move(platform::Screen::KeepOnScreen(QPoint(corner.x, corner.y), size()));
+    move(platform::Screen::KeepOnScreen(QPoint(corner.X, corner.Y), size()));
     if (isVisible())
         raise();
 }

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Handler.h"
 #include "platform/MessageBox.h"
+#include "platform/Screen.h"
 #include "platform/StartupTrace.h"
 #include "platform/TrayIcon.h"
 #include "platform/X11Window.h"
@@ -83,6 +84,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
     installNativeEventFilter(this);
+    Screen::WatchMonitors(this, [this] { KeepWindowsOnMonitors(); });
 }
 
 void ReportHandlerError(const std::exception* error) noexcept {
@@ -231,6 +233,14 @@ bool Application::nativeEventFilter(const QByteArray& eventType, void* message, 
         }
     }
     return false;
+}
+
+void Application::KeepWindowsOnMonitors() {
+    for (QWidget* window : topLevelWidgets()) {
+        if (IsProgramWindow(window) &&
+            (window->isVisible() || hiddenByMinimize_.contains(QPointer<QWidget>(window))))
+            Screen::KeepOnMonitors(window);
+    }
 }
 
 void Application::NativeWindowLost(QWidget* window) {

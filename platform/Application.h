@@ -63,6 +63,9 @@ class Application : public QApplication, public QAbstractNativeEventFilter {
     void WindowHidden();
     // Another client destroyed the window's native window.
     void NativeWindowLost(QWidget* window);
+    // After monitors changed: no window of the program, shown or waiting to come back with
+    // it, is left off them.
+    void KeepWindowsOnMonitors();
 
     QString title_;
     bool toolStyle_ = false;

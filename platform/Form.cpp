@@ -130,8 +130,8 @@ void Form::SetStayOnTop(bool on) { setWindowFlag(Qt::WindowStaysOnTopHint, on); 
 void Form::ShowMaximized() {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Where no window manager maximises, the window covers the screen itself.
-    setGeometry(Screen::Area());
+    // Where no window manager maximises, the window covers the monitor itself.
+    setGeometry(Screen::WorkingMonitor(this));
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -49,6 +49,7 @@ class Form : public QWidget, public InputHandlers {
 
     // The main form's close ends the program.
     void SetMainForm(bool on) { mainForm_ = on; }
+    bool IsMainForm() const { return mainForm_; }
 
     // The border, and which of the minimise and maximise boxes the title bar offers (the
     // close box always); the window manager is told exactly these.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -56,6 +57,11 @@ class SystemMessageBox : public QMessageBox {
 
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        // Shown again with the program (the tray), it comes back where it was.
+        if (placeWhenHidden_) {
+            move(*placeWhenHidden_);
+            return;
+        }
         // Room for the title beside the window manager's icon and buttons.
         const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 120;
         if (width() < titleWidth)
@@ -66,8 +72,14 @@ class SystemMessageBox : public QMessageBox {
         Screen::CenterOnScreen(this);
     }
 
+    void hideEvent(QHideEvent* event) override {
+        QMessageBox::hideEvent(event);
+        placeWhenHidden_ = Screen::FramePosition(this);
+    }
+
   private:
     std::function<void()> whileOpen_;
+    std::optional<QPoint> placeWhenHidden_;
 };
 
 } // namespace

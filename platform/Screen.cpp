@@ -1,17 +1,26 @@
 #include "platform/Screen.h"
 
+#include "platform/Form.h"
+#include "platform/Handler.h"
 #include "platform/Picture.h"
+#include "platform/X11Window.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QRegion>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform::Screen {
 
@@ -122,21 +131,148 @@ CursorPicture ReadCursorFile(const QString& path) {
 
 } // namespace
 
-QRect Area() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+namespace {
+
+struct MonitorState {
+    // The Xinerama heads, read once and again after each change Qt reports.
+    bool headsRead = false;
+    QList<QRect> heads;
+    QPointer<QObject> watchedApplication;
+    bool changePending = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> watchers;
+};
+
+MonitorState& Monitor() {
+    static MonitorState state;
+    return state;
 }
 
-int Width() { return Area().width(); }
-int Height() { return Area().height(); }
+const QList<QRect>& XineramaHeadsOnce() {
+    MonitorState& state = Monitor();
+    if (!std::exchange(state.headsRead, true))
+        state.heads = XineramaHeads();
+    return state.heads;
+}
+
+qreal PrimaryRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+const Form* MainForm() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* form = qobject_cast<const Form*>(window);
+        if (form && form->IsMainForm())
+            return form;
+    }
+    return nullptr;
+}
+
+// Where the window's frame is. The X server knows it better than Qt, which at times holds a
+// window the window manager has framed at (0, 0), its place inside the frame.
+QRect FrameOnScreen(const QWidget* window) {
+    QRect frame = window->frameGeometry();
+    if (const std::optional<QPoint> client = X11ClientOrigin(window)) {
+        const qreal ratio = window->devicePixelRatio();
+        const QPoint origin(qRound(client->x() / ratio), qRound(client->y() / ratio));
+        frame.translate(origin - window->geometry().topLeft());
+    }
+    return frame;
+}
+
+// The monitor that holds the middle of the rectangle, else the one it overlaps most.
+const QRect* MonitorHolding(const QList<QRect>& monitors, const QRect& rect) {
+    for (const QRect& monitor : monitors) {
+        if (monitor.contains(rect.center()))
+            return &monitor;
+    }
+    const QRect* most = nullptr;
+    qint64 mostArea = 0;
+    for (const QRect& monitor : monitors) {
+        const QRect common = monitor.intersected(rect);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > mostArea) {
+            most = &monitor;
+            mostArea = area;
+        }
+    }
+    return most;
+}
+
+void ReportMonitorsChanged() {
+    MonitorState& state = Monitor();
+    state.headsRead = false;
+    if (std::exchange(state.changePending, true))
+        return;
+    // Once Qt has told all of one change.
+    QTimer::singleShot(0, qApp, [] {
+        MonitorState& now = Monitor();
+        now.changePending = false;
+        std::erase_if(now.watchers, [](const auto& watcher) { return !watcher.first; });
+        const auto watchers = now.watchers;
+        for (const auto& [context, changed] : watchers) {
+            if (context)
+                Invoke(changed);
+        }
+    });
+}
+
+void WatchScreen(QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, qApp, &ReportMonitorsChanged);
+}
+
+} // namespace
+
+QList<QRect> Monitors() {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return {QRect(0, 0, 1024, 768)};
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QList<QRect> monitors;
+    if (screens.size() == 1 && XineramaHeadsOnce().size() > 1) {
+        // The heads are in device pixels, with the screen's origin at the root's.
+        const qreal ratio = primary->devicePixelRatio();
+        const QPoint origin = primary->geometry().topLeft();
+        for (const QRect& head : XineramaHeadsOnce())
+            monitors.append(
+                QRect(origin + QPoint(qRound(head.x() / ratio), qRound(head.y() / ratio)),
+                      QSize(qRound(head.width() / ratio), qRound(head.height() / ratio))));
+        return monitors;
+    }
+    monitors.append(primary->geometry());
+    for (const QScreen* screen : screens) {
+        if (screen != primary)
+            monitors.append(screen->geometry());
+    }
+    return monitors;
+}
+
+QRect Area() { return Monitors().first(); }
+
+QRect WorkingMonitor(const QWidget* window) {
+    const QList<QRect> monitors = Monitors();
+    const Form* main = MainForm();
+    if (main && main != window) {
+        if (const QRect* holding = MonitorHolding(monitors, FrameOnScreen(main)))
+            return *holding;
+    }
+    const QPoint pointer = QCursor::pos();
+    for (const QRect& monitor : monitors) {
+        if (monitor.contains(pointer))
+            return monitor;
+    }
+    return monitors.first();
+}
 
 QPoint KeepOnScreen(QPoint wanted, QSize size) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return KeepOnScreenForRatio(wanted, size, screen ? screen->devicePixelRatio() : 1.0);
+    return KeepOnScreenForRatio(wanted, size, PrimaryRatio());
 }
 
 QPoint KeepOnScreenForRatio(QPoint wanted, QSize size, qreal ratio) {
-    const QRect area = Area();
+    return KeepOnMonitor(wanted, size, Area(), ratio);
+}
+
+QPoint KeepOnMonitor(QPoint wanted, QSize size, const QRect& monitor, qreal ratio) {
     // At a fractional ratio the corner and the size are rounded to pixels apart, which can
     // put the far edge a pixel past the screen's: such a window comes in by a unit.
     const auto inside = [ratio](int at, int length, int low, int end) {
@@ -145,17 +281,49 @@ QPoint KeepOnScreenForRatio(QPoint wanted, QSize size, qreal ratio) {
             --at;
         return at;
     };
-    return {inside(wanted.x(), size.width(), area.left(), area.right() + 1),
-            inside(wanted.y(), size.height(), area.top(), area.bottom() + 1)};
+    return {inside(wanted.x(), size.width(), monitor.left(), monitor.right() + 1),
+            inside(wanted.y(), size.height(), monitor.top(), monitor.bottom() + 1)};
 }
 
+QPoint FramePosition(const QWidget* window) { return FrameOnScreen(window).topLeft(); }
+
 void CenterOnScreen(QWidget* window) {
-    const QRect area = Area();
+    const QRect area = WorkingMonitor(window);
     // move() places the frame, which counts once the window manager has framed the window.
     const QSize frame = window->frameGeometry().size();
     const QPoint centred(area.x() + (area.width() - frame.width()) / 2,
                          area.y() + (area.height() - frame.height()) / 2);
-    window->move(KeepOnScreen(centred, frame));
+    window->move(KeepOnMonitor(centred, frame, area, PrimaryRatio()));
+}
+
+void KeepOnMonitors(QWidget* window) {
+    const QList<QRect> monitors = Monitors();
+    const QRect frame = FrameOnScreen(window);
+    QRegion outside(frame);
+    for (const QRect& monitor : monitors)
+        outside -= monitor;
+    if (outside.isEmpty())
+        return;
+    const QRect* holding = MonitorHolding(monitors, frame);
+    const QRect monitor = holding ? *holding : WorkingMonitor(window);
+    window->move(KeepOnMonitor(frame.topLeft(), frame.size(), monitor, PrimaryRatio()));
+}
+
+void WatchMonitors(QObject* context, std::function<void()> changed) {
+    MonitorState& state = Monitor();
+    state.watchers.emplace_back(context, std::move(changed));
+    if (!qGuiApp || state.watchedApplication == qGuiApp)
+        return;
+    state.watchedApplication = qGuiApp;
+    for (QScreen* screen : QGuiApplication::screens())
+        WatchScreen(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, qGuiApp, [](QScreen* screen) {
+        WatchScreen(screen);
+        ReportMonitorsChanged();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, qGuiApp, &ReportMonitorsChanged);
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, qGuiApp,
+                     &ReportMonitorsChanged);
 }
 
 void SetCursorAt(int index, const QCursor& cursor) {
@@ -170,10 +338,7 @@ void RemoveCursorAt(int index) {
 
 bool HasCursorAt(int index) { return State().table.count(index) != 0; }
 
-QCursor LoadCursorFile(const QString& path) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return LoadCursorFileForRatio(path, screen ? screen->devicePixelRatio() : 1.0);
-}
+QCursor LoadCursorFile(const QString& path) { return LoadCursorFileForRatio(path, PrimaryRatio()); }
 
 QCursor LoadCursorFileForRatio(const QString& path, qreal ratio) {
     const CursorPicture single = ReadCursorFile(path);

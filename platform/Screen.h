@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QCursor>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -20,20 +24,37 @@ enum CursorIndex : int {
     crHandPoint = -21,
 };
 
-// The screen: its size, keeping windows on it, the cursor table and the cursor of the
-// whole application.
+// The monitors: where windows go and how they stay there; the cursor table and the cursor of
+// the whole application. Qt gives one screen a monitor, except on an X server without RandR,
+// where it makes one screen of all the Xinerama heads: the heads are the monitors there.
 namespace Screen {
 
+// Every monitor, the primary first.
+QList<QRect> Monitors();
+// The primary monitor (the first head of a screen made of several).
 QRect Area();
-int Width();
-int Height();
+// Where the program's windows open: the monitor holding its main window (when that is
+// another window), else the one under the pointer.
+QRect WorkingMonitor(const QWidget* window);
 
 // The top-left corner that puts a window of this size at the wanted place, moved so that
-// it lies wholly on the screen; the screen's own corner where it cannot fit.
+// it lies wholly on the primary monitor; the monitor's own corner where it cannot fit.
 QPoint KeepOnScreen(QPoint wanted, QSize size);
 // The same on a screen of this device pixel ratio.
 QPoint KeepOnScreenForRatio(QPoint wanted, QSize size, qreal ratio);
+// The same on the given monitor.
+QPoint KeepOnMonitor(QPoint wanted, QSize size, const QRect& monitor, qreal ratio);
+// Where the window's frame is on the screen (move() takes it back there).
+QPoint FramePosition(const QWidget* window);
+// Centres a window, frame included, on the working monitor.
 void CenterOnScreen(QWidget* window);
+// A window no longer wholly on the monitors (one went away or shrank) moves onto the one it
+// overlaps most, or onto the working monitor.
+void KeepOnMonitors(QWidget* window);
+
+// Runs `changed` after monitors come, go or change size, or another becomes the primary;
+// the signals Qt gives for one such change make one call. Ends with the context.
+void WatchMonitors(QObject* context, std::function<void()> changed);
 
 // The cursor table.
 void SetCursorAt(int index, const QCursor& cursor);

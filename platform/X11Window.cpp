@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <xcb/xinerama.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,41 @@ xcb_connection_t* X11Connection() {
         return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+QList<QRect> XineramaHeads() {
+    QList<QRect> heads;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return heads;
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection, &xcb_xinerama_id);
+    if (!extension || !extension->present)
+        return heads;
+    xcb_xinerama_query_screens_reply_t* reply = xcb_xinerama_query_screens_reply(
+        connection, xcb_xinerama_query_screens(connection), nullptr);
+    if (!reply)
+        return heads;
+    for (auto it = xcb_xinerama_query_screens_screen_info_iterator(reply); it.rem;
+         xcb_xinerama_screen_info_next(&it))
+        heads.append(QRect(it.data->x_org, it.data->y_org, it.data->width, it.data->height));
+    std::free(reply);
+    return heads;
+}
+
+std::optional<QPoint> X11ClientOrigin(const QWidget* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto native = static_cast<xcb_window_t>(window->internalWinId());
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, native, screen->root, 0, 0), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const QPoint origin(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    return origin;
 }
 
 xcb_window_t DestroyedWindow(const QByteArray& eventType, const void* message) {

@@ -220,8 +220,9 @@ void RescueWindow::DrawSprites(int arbiterX, int arbiterY, int needleX, int need
 
 void RescueWindow::MaximizeOverScreen() {
     // Window managers report a full-screen window as full-screen only, not maximised too.
-    if ((windowState() & Qt::WindowFullScreen) && geometry() == platform::Screen::Area() &&
-        minimumSize().isNull() && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+    if ((windowState() & Qt::WindowFullScreen) &&
+        geometry() == platform::Screen::WorkingMonitor(this) && minimumSize().isNull() &&
+        maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         return; // already so: nothing to tell the window manager again
     ShowMaximized();
     // Maximised without a frame, the window covers the whole screen, task bar included;

@@ -3,10 +3,11 @@
 # Usage: deps.sh [run|test]
 set -euo pipefail
 
-run_packages=(cmake g++ pkg-config qt6-base-dev libxcb1-dev libsdl2-mixer-dev
+run_packages=(cmake g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinerama0-dev libsdl2-mixer-dev
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
     qt6-translations-l10n qt6-wayland)
-test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick openbox tint2
+test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils
+    xserver-xephyr imagemagick openbox tint2
     dbus-daemon libglib2.0-bin at-spi2-core
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils weston
     clang clang-format libclang-rt-14-dev

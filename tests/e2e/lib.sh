@@ -199,23 +199,39 @@ print(x11.XGetSelectionOwner(display, x11.XInternAtom(display, sys.argv[1].encod
 EOF
 }
 
-# start_desktop [--no-tray] [--screen WxH]: Xvfb (1024x768 unless told), openbox and,
-# unless told not to, tint2 with its tray.
+# start_desktop [--no-tray] [--screen WxH] [--randr 'XRANDR-ARGUMENTS']... [--xinerama WxH,WxH]
+# Xvfb (1024x768 unless told), openbox and, unless told not to, tint2 with its tray. Each
+# --randr runs xrandr with those arguments before the window manager starts (monitors, the
+# primary output). --xinerama gives an X server without RandR whose screen is made of two
+# Xinerama heads side by side (Xephyr, inside an Xvfb that holds its windows).
 start_desktop() {
-    local tray=1 screen=1024x768
+    local tray=1 screen=1024x768 randr=() heads=
     while [ $# -gt 0 ]; do
         case $1 in
         --no-tray) tray= ;;
         --screen) screen=$2 && shift ;;
+        --randr) randr+=("$2") && shift ;;
+        --xinerama) heads=$2 && shift ;;
         *) fail "start_desktop: unknown option $1" ;;
         esac
         shift
     done
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    PIDS+=($!)
-    LOGS+=(xvfb.log)
-    wait_until 10 "[ -s '$WORK/display' ]" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$WORK/display")"
+    if [ -n "$heads" ]; then
+        start_xinerama "${heads%,*}" "${heads#*,}"
+    else
+        # The server keeps the monitors set here when their client leaves.
+        Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp ${randr[0]:+-noreset} \
+            3>"$WORK/display" 2>"$WORK/xvfb.log" &
+        PIDS+=($!)
+        LOGS+=(xvfb.log)
+        wait_until 10 "[ -s '$WORK/display' ]" || fail "Xvfb did not start"
+        export DISPLAY=":$(head -n1 "$WORK/display")"
+    fi
+    local arguments
+    for arguments in "${randr[@]}"; do
+        # shellcheck disable=SC2086 # the arguments are words
+        xrandr $arguments >/dev/null
+    done
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     PIDS+=($!)
     LOGS+=(openbox.log)
@@ -231,6 +247,26 @@ start_desktop() {
     wait_until 10 '[ "$(selection_owner _NET_SYSTEM_TRAY_S0)" != 0 ] &&
         [ -n "$(search_windows --onlyvisible --class "^tint2\$")" ]' ||
         fail "tint2 did not start (tray selection owner: $(selection_owner _NET_SYSTEM_TRAY_S0))"
+}
+
+# start_xinerama WxH WxH: Xephyr with two screens joined by Xinerama, left and right, and no
+# RandR, shown in an Xvfb of their joint size.
+start_xinerama() {
+    local left=$1 right=$2
+    local width=$((${left%x*} + ${right%x*}))
+    local height=$((${left#*x} > ${right#*x} ? ${left#*x} : ${right#*x}))
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$WORK/host-display" \
+        2>"$WORK/xvfb.log" &
+    PIDS+=($!)
+    LOGS+=(xvfb.log)
+    wait_until 10 "[ -s '$WORK/host-display' ]" || fail "Xvfb did not start"
+    DISPLAY=":$(head -n1 "$WORK/host-display")" Xephyr -displayfd 3 -nolisten tcp -extension RANDR \
+        +xinerama -screen "${left}+0+0" -origin "${left%x*},0" -screen "${right}+${left%x*}+0" \
+        3>"$WORK/display" >"$WORK/xephyr.log" 2>&1 &
+    PIDS+=($!)
+    LOGS+=(xephyr.log)
+    wait_until 10 "[ -s '$WORK/display' ]" || fail "Xephyr did not start"
+    export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
 # pointer_image [FILE]: "width height xhot yhot visible|hidden" of the pointer the X server
@@ -480,9 +516,12 @@ click_tray_icon() {
 }
 
 LAUNCHER_TITLE='Melvo游戏集V1.2'
+# Where the strip stands: the corner of a 1024 x 768 primary monitor unless a test says other.
+LAUNCHER_X=909
+LAUNCHER_Y=321
 # Centre of a launcher button by its top (all buttons are at x 27, 54 x 37).
 click_launcher_button() {
-    click_at $((909 + 27 + 27)) $((321 + $1 + 18))
+    click_at $((LAUNCHER_X + 27 + 27)) $((LAUNCHER_Y + $1 + 18))
 }
 
 # expect_covered_toggle COMMAND...: while a window of the program runs (the about window),
@@ -501,7 +540,8 @@ expect_covered_toggle() {
     read -r x y w h < <(geometry "$about")
     click_at $((x + 2 + 126)) $((y + 2 + 348 + 12))
     wait_no_window '关于Zirel' 5
-    wait_until 5 '[ "$(geometry "$(visible_window "$LAUNCHER_TITLE")")" = "909 321 115 419" ]' ||
+    wait_until 5 '[ "$(geometry "$(visible_window "$LAUNCHER_TITLE")")" = \
+            "$LAUNCHER_X $LAUNCHER_Y 115 419" ]' ||
         fail "the strip is not back in its corner: $(geometry "$(visible_window "$LAUNCHER_TITLE")")"
 }
 

@@ -163,8 +163,8 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/metainfo/$APP_ID.metainfo.
 grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$WORK/metainfo" ||
     fail "the packaged AppStream data names no GPL-3.0-or-later project licence"
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libsdl2-mixer-2.0-0 libc6 fonts-arphic-uming fonts-arphic-ukai \
-    fonts-wqy-zenhei; do
+for package in libqt6widgets6 libsdl2-mixer-2.0-0 libxcb-xinerama0 libc6 fonts-arphic-uming \
+    fonts-arphic-ukai fonts-wqy-zenhei; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package does not depend on $package: $depends"
 done
 lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||

@@ -10,16 +10,24 @@ using launcher::LauncherPresence;
 using launcher::LauncherState;
 using launcher::ToggleEffect;
 
-TEST(Placement, StripGoesToTheBottomRightCornerAboveATaskBar) {
+TEST(Placement, StripGoesToThePrimaryMonitorsBottomRightCornerAboveATaskBar) {
     struct Case {
-        int screenWidth, screenHeight, x, y;
+        core::Rect monitor;
+        core::Point corner;
     };
-    for (const Case& c :
-         {Case{1024, 768, 909, 321}, Case{1920, 1080, 1805, 633}, Case{800, 600, 685, 153}}) {
-        const launcher::Corner corner =
-            launcher::PlacementCorner(c.screenWidth, c.screenHeight, 115, 419);
-        EXPECT_EQ(corner.x, c.x) << c.screenWidth;
-        EXPECT_EQ(corner.y, c.y) << c.screenHeight;
+    for (const Case& c : {
+             Case{{0, 0, 1024, 768}, {909, 321}},
+             Case{{0, 0, 1920, 1080}, {1805, 633}},
+             Case{{0, 0, 800, 600}, {685, 153}},
+             // The primary right of a wider monitor, and one below another.
+             Case{{1280, 0, 2304, 768}, {2189, 321}},
+             Case{{0, 768, 1024, 1536}, {909, 1089}},
+             // Left of and above the virtual desktop's origin.
+             Case{{-1024, -200, 0, 568}, {-115, 121}},
+         }) {
+        EXPECT_EQ(launcher::PlacementCorner(c.monitor, {115, 419}), c.corner)
+            << c.monitor.Left << "," << c.monitor.Top << " " << c.monitor.Width() << "x"
+            << c.monitor.Height();
     }
 }
 

@@ -601,6 +601,26 @@ TEST(Screen, WindowsAreKeptWhollyOnTheScreen) {
     }
 }
 
+TEST(Screen, WindowsAreKeptWhollyOnAMonitorAwayFromTheOrigin) {
+    struct Case {
+        QRect monitor;
+        QPoint wanted;
+        QPoint expected;
+    };
+    for (const Case& c : {
+             // Right of a 1280-wide monitor: the strip's corner, and a window left over the
+             // other monitor.
+             Case{{1280, 0, 1024, 768}, {2189, 321}, {2189, 321}},
+             Case{{1280, 0, 1024, 768}, {1165, 321}, {1280, 321}},
+             Case{{1280, 0, 1024, 768}, {2300, 700}, {2189, 349}},
+             // Left of and above the origin.
+             Case{{-1024, -768, 1024, 768}, {0, 0}, {-115, -419}},
+         }) {
+        EXPECT_EQ(platform::Screen::KeepOnMonitor(c.wanted, {115, 419}, c.monitor, 1.0), c.expected)
+            << c.monitor.x() << "," << c.monitor.y();
+    }
+}
+
 TEST(Cursors, ApplicationCursorComesFromTheTableAndEachHideNeedsItsShow) {
     namespace screen = platform::Screen;
     ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
