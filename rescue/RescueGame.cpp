@@ -35,7 +35,12 @@ Effects RescueGame::Activate(std::int32_t width, std::int32_t height, core::Size
     NeedleBox = {NeedleX - StartNeedleReach, NeedleY, NeedleX + StartNeedleReach,
                  NeedleY + StartNeedleReach};
     activated_ = true;
-    return {BuildScene{ClientBox, {0, 0}, {NeedleX, NeedleY}}};
+    // Drawn anywhere else, the arbiter would stay in the scene: the next tick erases it where
+    // it is, and after a fall it is off the scene until Retry draws it.
+    std::optional<core::Point> arbiterShown;
+    if (!awaitingAnswer_)
+        arbiterShown = core::Point{ArbiterX, ArbiterY};
+    return {BuildScene{ClientBox, arbiterShown, {NeedleX, NeedleY}}};
 }
 
 void RescueGame::SteerNeedle(std::int32_t x) {

@@ -10,16 +10,17 @@
 #include "core/Geometry.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace rescue {
 
 // Effects for the window to carry out.
 
-// Stretch the background over Client, copy it into the scene, draw the arbiter and then the
-// needle there, and show the whole scene.
+// Stretch the background over Client, copy it into the scene, draw the arbiter (if the scene
+// has it) and then the needle there, and show the whole scene.
 struct BuildScene {
     core::Rect Client;
-    core::Point Arbiter;
+    std::optional<core::Point> Arbiter;
     core::Point Needle;
     bool operator==(const BuildScene&) const = default;
 };
@@ -91,8 +92,8 @@ class RescueGame {
     Effects Open();
 
     // The window became active and maximised to width by height: the scene, built anew.
-    // Runs again on every activation; ArbiterX and ArbiterY keep their values but the scene
-    // shows the arbiter at 0, 0.
+    // Runs again on every activation; the scene shows the arbiter where it is, as the next
+    // tick erases it, and none while the question after a fall is open.
     Effects Activate(std::int32_t width, std::int32_t height, core::Size arbiter,
                      core::Size needle);
     bool Activated() const { return activated_; }

@@ -206,16 +206,16 @@ void RescueWindow::BuildScene(const rescue::BuildScene& scene) {
     backSurface = std::move(surfaces.back);
     sceneSurface = std::move(surfaces.scene);
     sceneDirty_ = QRegion();
-    DrawSprites(scene.Arbiter.X, scene.Arbiter.Y, scene.Needle.X, scene.Needle.Y);
+    if (scene.Arbiter)
+        DrawSprite(arbiterPicture, *scene.Arbiter);
+    DrawSprite(needlePicture, scene.Needle);
     sceneBuilt_ = true;
     update();
 }
 
-void RescueWindow::DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY) {
-    sceneSurface->Canvas.Draw(arbiterX, arbiterY, arbiterPicture);
-    sceneSurface->Canvas.Draw(needleX, needleY, needlePicture);
-    sceneDirty_ += QRect(QPoint(arbiterX, arbiterY), platform::PictureSize(arbiterPicture));
-    sceneDirty_ += QRect(QPoint(needleX, needleY), platform::PictureSize(needlePicture));
+void RescueWindow::DrawSprite(const QPixmap& picture, core::Point at) {
+    sceneSurface->Canvas.Draw(at.X, at.Y, picture);
+    sceneDirty_ += QRect(QPoint(at.X, at.Y), platform::PictureSize(picture));
 }
 
 void RescueWindow::MaximizeOverScreen() {
@@ -281,8 +281,10 @@ void RescueWindow::Carry(const rescue::Effects& effects) {
             sceneDirty_ -= QRegion(needle) + QRegion(arbiter);
         },
         [this, &scene](const rescue::DrawSprites& e) {
-            if (scene())
-                DrawSprites(e.Arbiter.X, e.Arbiter.Y, e.Needle.X, e.Needle.Y);
+            if (!scene())
+                return;
+            DrawSprite(arbiterPicture, e.Arbiter);
+            DrawSprite(needlePicture, e.Needle);
         },
         [this, &scene](const rescue::RefreshBoxes& e) {
             if (!scene())

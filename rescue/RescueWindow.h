@@ -68,8 +68,8 @@ class RescueWindow : public platform::Form {
     // The background stretched to the client, and the scene showing it without sprites.
     static void MakeSurfaces(Surfaces& surfaces, const QRect& client);
     void BuildScene(const rescue::BuildScene& scene);
-    // Draws both sprites on the scene and notes where they lie.
-    void DrawSprites(int arbiterX, int arbiterY, int needleX, int needleY);
+    // Draws a sprite on the scene and notes where it lies.
+    void DrawSprite(const QPixmap& picture, core::Point at);
     void AskAfterFall();
     void Release();
     void HidePointer(bool hide);

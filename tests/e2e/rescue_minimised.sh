@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "救神族" lost while the program is minimised to the tray: one tray click brings the game
 # back with its Retry/Cancel question above it, and the question can be answered from the
-# keyboard: Return plays on, Escape ends the game and the strip comes back.
+# keyboard: Return plays on, with nothing of the arbiter left in the corner it starts from;
+# Escape ends the game and the strip comes back.
 source "$(dirname "$0")/lib.sh"
 start_desktop
 start_melvogames
@@ -53,6 +54,17 @@ wait_until 3 "[ \"\$(xdotool getactivewindow)\" = $question ]" ||
 xdotool key --clearmodifiers Return # 重试
 wait_no_window "$lost_title" 5
 [ -n "$(visible_window '救神族')" ] || fail "Retry closed the game"
+
+# Once the arbiter has flown out of the top-left corner again (in a tenth of a second), the
+# corner shows the background picture stretched over the screen: no picture of the arbiter
+# stays there from the scene built again as the game came back or the question went.
+convert "$BIN_DIR/DAT/bj11.jpg" -resize '1024x768!' -crop 32x32+0+0 +repage "$WORK/corner.png"
+corner_differs() { # pixels of the corner in the screenshot unlike the background's
+    compare -metric AE -fuzz 15% "$SHOTS/$TEST_NAME-after-retry.png[32x32+0+0]" \
+        "$WORK/corner.png" null: 2>&1 || true
+}
+wait_until 3 'shot after-retry && [ "$(corner_differs)" = 0 ]' ||
+    fail "$(corner_differs) pixels of the top-left corner are not the background after Retry"
 
 # The next fall asks again, above the game, and Escape ends the game.
 question=$(wait_window "$lost_title" 8)

@@ -5,9 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace core {
+// Readable failure messages for places.
+void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
+} // namespace core
 
 namespace {
 
@@ -16,6 +22,7 @@ using core::Rect;
 using rescue::Effects;
 using rescue::LostAnswer;
 using rescue::RescueGame;
+using ::testing::PrintToString;
 
 // The one effect of a kind a list may hold, if it holds it; a second one is a fault.
 template <class Kind> std::optional<Kind> OnlyOne(const Effects& effects) {
@@ -389,7 +396,7 @@ TEST_F(RescueAt800x600, ReactivationResetsTheNeedleButNotTheAttempt) {
     game.GameLost = true;
     const rescue::BuildScene scene = SceneOf(game.Activate(1024, 768, {32, 32}, {32, 32}));
     EXPECT_EQ(scene.Client, (Rect{0, 0, 1024, 768}));
-    EXPECT_EQ(scene.Arbiter, (Point{0, 0}));
+    EXPECT_EQ(scene.Arbiter, (Point{295, 195})) << "where the next tick erases it";
     EXPECT_EQ(scene.Needle, (Point{512, 718}));
     EXPECT_EQ(game.ArbiterX, 295);
     EXPECT_EQ(game.ArbiterY, 195);
@@ -399,12 +406,117 @@ TEST_F(RescueAt800x600, ReactivationResetsTheNeedleButNotTheAttempt) {
     EXPECT_EQ(game.NeedleX, 512);
     EXPECT_EQ(game.NeedleY, 718);
     EXPECT_EQ(game.ArbiterBox, (Rect{0, 0, 32, 32}));
-    EXPECT_EQ(Read(game.Tick()).EraseNeedle, (Rect{407, 718, 617, 823}));
+    const TickReport next = Read(game.Tick());
+    EXPECT_EQ(next.EraseNeedle, (Rect{407, 718, 617, 823}));
+    EXPECT_EQ(next.EraseArbiter, (Rect{295, 195, 327, 227}));
 
     game.Open();
     EXPECT_EQ(game.ArbiterX, 0);
     EXPECT_EQ(game.ArbiterY, 0);
     EXPECT_FALSE(game.GameLost);
+}
+
+// Where the scene holds pictures of the arbiter, kept from the effects as the window carries
+// them out: a built scene holds the one it draws, an erase takes away every picture its box
+// covers whole, a draw adds one. A picture an erase misses, whole or in part, stays.
+class ArbiterPictures {
+  public:
+    explicit ArbiterPictures(core::Size arbiter) : arbiter_(arbiter) {}
+
+    void Carry(const Effects& effects) {
+        core::Apply(
+            effects,
+            [this](const rescue::BuildScene& e) {
+                at_.clear();
+                if (e.Arbiter)
+                    at_.push_back(*e.Arbiter);
+            },
+            [this](const rescue::EraseBoxes& e) {
+                std::erase_if(
+                    at_, [&](Point at) { return Covers(e.Arbiter, at) || Covers(e.Needle, at); });
+            },
+            [this](const rescue::DrawSprites& e) { at_.push_back(e.Arbiter); }, [](const auto&) {});
+    }
+    const std::vector<Point>& At() const { return at_; }
+
+  private:
+    bool Covers(const Rect& box, Point at) const {
+        return box.Left <= at.X && box.Top <= at.Y && at.X + arbiter_.Width <= box.Right &&
+               at.Y + arbiter_.Height <= box.Bottom;
+    }
+
+    core::Size arbiter_;
+    std::vector<Point> at_;
+};
+
+enum class SceneStep { Activate, Tick, Fall, Retry };
+
+// Runs the steps at 800 x 600 with 32 x 32 sprites, the needle far from where the arbiter
+// comes down, then ticks on until the arbiter is well out of the corner; stops at the first
+// step after which the scene holds other pictures of the arbiter than the game's one.
+void ExpectOnlyTheGamesArbiter(const std::vector<SceneStep>& steps) {
+    const core::Size sprite{32, 32};
+    RescueGame game;
+    ArbiterPictures scene(sprite);
+    game.Open();
+    game.SteerNeedle(0);
+    // Once, where the game has it; none while the question after a fall is open.
+    const auto onlyTheArbiter = [&] {
+        const std::vector<Point> expected =
+            game.AwaitingAnswer() ? std::vector<Point>{}
+                                  : std::vector<Point>{{game.ArbiterX, game.ArbiterY}};
+        return scene.At() == expected;
+    };
+    for (const SceneStep step : steps) {
+        switch (step) {
+        case SceneStep::Activate:
+            scene.Carry(game.Activate(800, 600, sprite, sprite));
+            ASSERT_TRUE(onlyTheArbiter()) << "after an activation: " << PrintToString(scene.At());
+            break;
+        case SceneStep::Tick:
+            scene.Carry(game.Tick());
+            ASSERT_TRUE(onlyTheArbiter()) << "after a tick: " << PrintToString(scene.At());
+            break;
+        case SceneStep::Fall:
+            for (int tick = 0; tick < 200 && !game.AwaitingAnswer(); ++tick)
+                scene.Carry(game.Tick());
+            ASSERT_TRUE(game.AwaitingAnswer());
+            ASSERT_TRUE(onlyTheArbiter()) << "after the fall: " << PrintToString(scene.At());
+            break;
+        case SceneStep::Retry:
+            scene.Carry(game.AnswerLostAttempt(LostAnswer::Retry));
+            ASSERT_TRUE(onlyTheArbiter()) << "after Retry: " << PrintToString(scene.At());
+            break;
+        }
+    }
+    for (int tick = 0; tick < 20; ++tick) {
+        scene.Carry(game.Tick());
+        ASSERT_TRUE(onlyTheArbiter()) << "at " << game.ArbiterX << ", " << game.ArbiterY
+                                      << " the scene holds " << PrintToString(scene.At());
+    }
+    EXPECT_GE(game.ArbiterX, sprite.Width) << "out of the corner";
+}
+
+// However often the window is activated, the scene holds the arbiter once, where the game
+// has it, and not at all while the question after a fall is open: nothing is left behind.
+TEST(RescueScene, AnActivationLeavesNoPictureOfTheArbiterBehind) {
+    using enum SceneStep;
+    struct Case {
+        const char* when;
+        std::vector<SceneStep> steps;
+    };
+    const std::vector<Case> cases = {
+        {"only at the opening", {Activate, Tick, Tick}},
+        {"again before the first tick", {Activate, Activate}},
+        {"again during the first attempt", {Activate, Tick, Tick, Activate}},
+        {"again while the question is open", {Activate, Fall, Activate, Retry}},
+        {"again after Retry", {Activate, Fall, Retry, Activate}},
+        {"again after a second Retry", {Activate, Fall, Retry, Fall, Retry, Activate}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        ExpectOnlyTheGamesArbiter(c.steps);
+    }
 }
 
 // The order in which the window carries out each verb's effects: the pointer and the timer

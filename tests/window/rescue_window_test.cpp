@@ -49,6 +49,15 @@ QImage SpriteOver(const QImage& back, QPoint at, const QPixmap& sprite) {
     return expected;
 }
 
+// How many pixels of two pictures of one size differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
 // Each test opens the window itself (the story box is answered at once), once it has set
 // up the answers it wants.
 class RescueWindowTest : public ShownForm<RescueWindow> {
@@ -189,8 +198,8 @@ TEST_F(RescueWindowTest, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) 
 }
 
 // The window manager may activate the window again at the same size (a maximise from the
-// activation does that): the scene is drawn anew, arbiter back in the corner and needle in
-// the middle, on the two surfaces the first activation made.
+// activation does that): the scene is drawn anew, the arbiter where it flies and the needle
+// back in the middle, on the two surfaces the first activation made.
 TEST_F(RescueWindowTest, AnotherActivationAtTheSameSizeRedrawsTheSceneOnTheSameSurfaces) {
     Open();
     ProcessEvents();
@@ -213,7 +222,14 @@ TEST_F(RescueWindowTest, AnotherActivationAtTheSameSizeRedrawsTheSceneOnTheSameS
     EXPECT_EQ(Back().constBits(), backPixels);
     EXPECT_EQ(form->sceneSurface->Image().constBits(), scenePixels);
     EXPECT_EQ(form->LastPaintRegion(), QRegion(0, 0, W, H));
-    EXPECT_EQ(Shown(), first);
+    const QPoint arbiterAt(form->Game().ArbiterX, form->Game().ArbiterY);
+    ASSERT_EQ(arbiterAt, QPoint(100, 100));
+    QImage expected = Back().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&expected);
+    painter.drawPixmap(arbiterAt, QPixmap(AssetBesideTests("ee.ico")));
+    painter.drawPixmap(W / 2, H - 50, QPixmap(AssetBesideTests("pp.ico")));
+    painter.end();
+    EXPECT_EQ(DifferingPixels(Shown(), expected), 0);
 }
 
 TEST_F(RescueWindowTest, ATickRepaintsOnlyTheArbiterAndNeedleBoxes) {
@@ -323,6 +339,66 @@ TEST_F(RescueWindowTest, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner)
     EXPECT_EQ(game.ArbiterY, 10);
     ASSERT_TRUE(TickUntilQuestion());
     EXPECT_EQ(Boxes().boxes.size(), 3u);
+}
+
+// Another window takes the activation and gives it back, as the question box does when it
+// goes, or the player switching windows: the game window builds its scene again.
+void ActivateAgain(QWidget* window) {
+    QWidget other;
+    ShowActive(&other);
+    other.hide();
+    ShowActive(window);
+}
+
+// Once the arbiter has flown out of the corner the corner shows the background, also in a
+// scene built again while the arbiter flies or when the question goes after a fall.
+TEST_F(RescueWindowTest, TheCornerShowsTheBackgroundOnceTheArbiterHasLeftIt) {
+    enum class Before { Nothing, ActivatedAgainWhileFlying, Retry };
+    struct Case {
+        const char* after;
+        Before before;
+    };
+    const Case cases[] = {
+        {"the opening", Before::Nothing},
+        {"the opening, activated again while flying", Before::ActivatedAgainWhileFlying},
+        {"Retry, activated again as the question goes", Before::Retry},
+    };
+    const QPixmap arbiter(AssetBesideTests("ee.ico"));
+    const QRect corner(0, 0, Sprite, Sprite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        Boxes().Clear();
+        Open();
+        MoveMouse(0); // the needle far from where the arbiter comes down
+        switch (c.before) {
+        case Before::Nothing:
+            break;
+        case Before::ActivatedAgainWhileFlying:
+            for (int i = 0; i < 3; ++i)
+                form->Step();
+            ActivateAgain(form.get());
+            break;
+        case Before::Retry:
+            Boxes().answer = platform::IDRETRY;
+            ASSERT_TRUE(TickUntilQuestion());
+            ActivateAgain(form.get());
+            break;
+        }
+        if (c.before != Before::Nothing) {
+            ASSERT_EQ(form->LastPaintRegion(), QRegion(0, 0, W, H)) << "the scene built again";
+        }
+        while (form->Game().ArbiterX < Sprite)
+            form->Step();
+        ProcessEvents();
+
+        const QImage shown = Shown();
+        EXPECT_EQ(DifferingPixels(shown.copy(corner), Back().copy(corner)), 0)
+            << "pixels of the corner differ from the background";
+        const QPoint at(form->Game().ArbiterX, form->Game().ArbiterY);
+        EXPECT_EQ(shown.copy(QRect(at, arbiter.size())), SpriteOver(Back(), at, arbiter));
+        if (c.before == Before::Retry)
+            SaveShot(form.get(), "rescue-after-retry");
+    }
 }
 
 TEST_F(RescueWindowTest, CancelReleasesTheSceneAndClosesTheWindow) {
