@@ -37,7 +37,7 @@ constexpr int kSoundChannel = 0;
 constexpr int kDefaultIdleCloseMs = 2000;
 
 // Every call into the mixer runs on one media thread, in the order the calls came: loading
-// the library, opening the device and loading a sequence's synthesiser take from tens to
+// the library, opening the device and loading a tune's synthesiser take from tens to
 // hundreds of milliseconds, which no window should wait for. The user-interface thread keeps
 // who is to be told of a tune's end; the media thread keeps everything of the mixer.
 class MediaThread {
