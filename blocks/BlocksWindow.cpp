@@ -19,7 +19,6 @@ namespace palette = platform::palette;
 using blocks::WellLeft;
 using blocks::WellTop;
 
-const QString MusicOpenFormat = QStringLiteral("open %s type sequencer alias myseq");
 const QString MusicFile = QStringLiteral("DAT\\vrn1.mid");
 
 QRect Rect(const core::Rect& area) {
@@ -148,26 +147,17 @@ void BlocksWindow::Carry(const blocks::Effects& effects) {
         [this](const blocks::CheckItem& e) { ItemOf(e.Item)->SetChecked(e.Checked); },
         [this](const blocks::RunTimer& e) { stepTimer->SetEnabled(e.Running); },
         [this](const blocks::SetTimerInterval& e) { stepTimer->SetInterval(e.Ms); },
-        [this](const blocks::OpenMusic&) { OpenMusic(); },
-        [](const blocks::CloseMusic&) {
-            platform::SendMediaCommand(QStringLiteral("close myseq"));
+        [](const blocks::OpenMusic&) {
+            // A missing or unplayable tune is silent: no message, and the item keeps its mark.
+            // Its end is not handled: the tune plays once.
+            platform::PlayTune(MusicFile);
         },
+        [](const blocks::CloseMusic&) { platform::StopTune(); },
         [this](const blocks::ShowGameOver& e) {
             platform::MessageBox(this, GameOverText(e), QStringLiteral("Melvo提示！"),
                                  platform::MB_ICONINFORMATION);
             Carry(game_.EndGame());
         });
-}
-
-void BlocksWindow::OpenMusic() {
-    // A missing or unplayable tune is silent: no message, and the item keeps its mark.
-    QString command = MusicOpenFormat;
-    command.replace(QStringLiteral("%s"), MusicFile);
-    if (platform::SendMediaCommand(command) != platform::MEDIA_OK)
-        return;
-    // The completion notice is not handled: the tune plays once.
-    if (platform::SendMediaCommand(QStringLiteral("play myseq notify"), this) != platform::MEDIA_OK)
-        platform::SendMediaCommand(QStringLiteral("close myseq"));
 }
 
 void BlocksWindow::Start() { Carry(game_.Start()); }

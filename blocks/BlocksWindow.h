@@ -82,7 +82,6 @@ class BlocksWindow : public platform::Form {
     void BuildControls();
     void Carry(const blocks::Effects& effects);
     platform::MenuItem* ItemOf(blocks::MenuItem item) const;
-    void OpenMusic();
     void PaintCell(int x, int y, int size);
     void DrawCell(platform::Canvas& canvas, int x, int y, int size) const;
     // Canvas.Rectangle over the box, skipping what lies outside the region.

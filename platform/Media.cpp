@@ -21,7 +21,6 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -38,10 +37,9 @@ constexpr int kSoundChannel = 0;
 constexpr int kDefaultIdleCloseMs = 2000;
 
 // Every call into the mixer runs on one media thread, in the order the calls came: loading
-// the library, opening the device and loading a sequence's synthesiser take from tens to
+// the library, opening the device and loading a tune's synthesiser take from tens to
 // hundreds of milliseconds, which no window should wait for. The user-interface thread keeps
-// what decides a call's result (the open aliases) and the notify objects; the media thread
-// keeps everything of the mixer.
+// who is to be told of a tune's end; the media thread keeps everything of the mixer.
 class MediaThread {
   public:
     using Job = std::function<void()>;
@@ -134,13 +132,18 @@ MediaThread& Thread() {
 
 struct Notice {
     std::uint64_t id;
-    MediaNotifyEvent::Status status;
-    QString alias;
+    TuneEnd end;
+};
+
+// Who is told of a tune's end.
+struct Listener {
+    QPointer<QObject> context;
+    bool hasContext;
+    std::function<void(TuneEnd)> ended;
 };
 
 struct FrontState {
-    std::set<QString> aliases; // the open sequences, by lower-case alias
-    std::map<std::uint64_t, QPointer<QObject>> noticeTargets;
+    std::map<std::uint64_t, Listener> listeners;
     std::uint64_t lastNoticeId = 0;
     MediaRecorder recorder;
     bool exitHookInstalled = false;
@@ -153,11 +156,12 @@ FrontState& Front() {
     return state;
 }
 
-// Notices the media thread has settled, waiting to be posted by the user-interface thread.
+// Notices the media thread has settled, waiting to be handed out by the user-interface thread.
 std::mutex g_noticeMutex;
 std::vector<Notice> g_notices;
 
-// Posts the settled notices to their objects, in the order they were settled.
+// Queues each settled notice's call to its listener, in the order they were settled: the
+// listener hears of the end from the event loop, never from inside a media call.
 void PostNotices() {
     std::vector<Notice> notices;
     {
@@ -166,16 +170,20 @@ void PostNotices() {
     }
     FrontState& f = Front();
     for (const Notice& notice : notices) {
-        const auto target = f.noticeTargets.find(notice.id);
-        if (target == f.noticeTargets.end())
+        const auto found = f.listeners.find(notice.id);
+        if (found == f.listeners.end())
             continue;
-        if (QObject* object = target->second)
-            QCoreApplication::postEvent(object, new MediaNotifyEvent(notice.status, notice.alias));
-        f.noticeTargets.erase(target);
+        const Listener listener = std::move(found->second);
+        f.listeners.erase(found);
+        QObject* context =
+            listener.hasContext ? listener.context.data() : QCoreApplication::instance();
+        if (context)
+            QMetaObject::invokeMethod(
+                context, [ended = listener.ended, end = notice.end] { ended(end); },
+                Qt::QueuedConnection);
     }
 }
 
-// Queues a job and its notices' posting on the user-interface thread.
 void OnUiThread(std::function<void()> job) {
     if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, std::move(job), Qt::QueuedConnection);
@@ -187,24 +195,10 @@ template <class Job> void CallAndSettle(const Job& job) {
     PostNotices();
 }
 
-QString Key(const QString& alias) { return alias.toLower(); }
-
-QEvent::Type RegisteredNotifyType() {
-    static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
 // ---- The media thread's side.
-
-struct Sequence {
-    Mix_Music* music = nullptr; // null when opened without a device, or while it is closed
-    bool audible = false;       // opened on the device: loaded again when played after a close
-    QString file;
-};
 
 struct PendingNotice {
     std::uint64_t noticeId;
-    QString alias;
     std::uint64_t playId;
 };
 
@@ -214,8 +208,7 @@ struct MediaState {
     Audio audio = Audio::Closed;
     bool subsystem = false; // SDL's audio subsystem is up (Open, Idle, or a failed reopening)
     const Mixer* mix = nullptr;
-    std::map<QString, Sequence> sequences; // by lower-case alias
-    QString musicAlias;                    // the sequence the mixer's music slot holds, if any
+    Mix_Music* tune = nullptr; // loaded on the device, playing or played
     std::optional<PendingNotice> pending;
     std::uint64_t lastPlayId = 0;
     Mix_Chunk* sound = nullptr; // the loaded wave on the channel (not the beep)
@@ -236,29 +229,29 @@ std::atomic<std::uint64_t> g_reportablePlay{0};
 std::atomic<bool> g_deviceOpen{false};
 
 // Hands a settled notice to the user-interface thread.
-void Settle(std::uint64_t noticeId, MediaNotifyEvent::Status status, const QString& alias) {
+void Settle(std::uint64_t noticeId, TuneEnd end) {
     if (noticeId == 0)
         return;
     {
         const std::lock_guard lock(g_noticeMutex);
-        g_notices.push_back({noticeId, status, alias});
+        g_notices.push_back({noticeId, end});
     }
     OnUiThread(PostNotices);
 }
 
-void SettlePending(MediaNotifyEvent::Status status) {
+void SettlePending(TuneEnd end) {
     MediaState& s = State();
     if (!s.pending)
         return;
-    const PendingNotice notice = *s.pending;
+    const std::uint64_t noticeId = s.pending->noticeId;
     s.pending.reset();
-    Settle(notice.noticeId, status, notice.alias);
+    Settle(noticeId, end);
 }
 
-void MusicEnded(std::uint64_t playId) {
+void TuneFinished(std::uint64_t playId) {
     MediaState& s = State();
     if (s.pending && s.pending->playId == playId)
-        SettlePending(MediaNotifyEvent::Successful);
+        SettlePending(TuneEnd::Finished);
 }
 
 void ArmIdleClose();
@@ -272,7 +265,7 @@ void SDLCALL OnMusicFinished() {
     Thread().Post(
         [playId] {
             if (playId != 0)
-                MusicEnded(playId);
+                TuneFinished(playId);
             ArmIdleCloseLater();
         },
         false);
@@ -281,12 +274,15 @@ void SDLCALL OnMusicFinished() {
 // Runs on the audio thread, or inside Mix_HaltChannel.
 void SDLCALL OnChannelFinished(int) { ArmIdleCloseLater(); }
 
-void HaltMusic() {
+// Halts and frees the tune; its end is for the caller to tell.
+void ReleaseTune() {
     MediaState& s = State();
     g_reportablePlay = 0;
     if (s.audio == MediaState::Audio::Open)
         s.mix->Mix_HaltMusic();
-    s.musicAlias.clear();
+    if (s.tune)
+        s.mix->Mix_FreeMusic(s.tune);
+    s.tune = nullptr;
 }
 
 QByteArray FileNameBytes(const QString& path) { return QFile::encodeName(path); }
@@ -373,12 +369,11 @@ bool EnsureAudio() {
     return true;
 }
 
-// Stops and frees everything loaded on the device before it closes; the sequences stay open
-// and load again when played.
+// Stops and frees everything loaded on the device before it closes.
 void ReleaseLoaded();
 
-// Closes the device when nothing sounds; a sound or sequence still playing arms the timer
-// again when it ends.
+// Closes the device when nothing sounds; a sound or tune still playing arms the timer again
+// when it ends.
 void CloseIdleDevice() {
     MediaState& s = State();
     if (s.audio != MediaState::Audio::Open || s.mix->Mix_Playing(kSoundChannel) ||
@@ -411,72 +406,28 @@ bool Audible(bool wanted) {
     return true;
 }
 
-// The file was checked before: a synthesiser that cannot load it leaves the sequence silent.
-void Open(const QString& key, const QString& resolved, bool wantAudio) {
+// The file was checked before: a synthesiser that cannot load it leaves the tune silent.
+void StartTune(const QString& resolved, std::uint64_t noticeId, bool wantAudio) {
     MediaState& s = State();
-    Sequence sequence;
-    sequence.file = resolved;
-    if (Audible(wantAudio)) {
-        sequence.music = s.mix->Mix_LoadMUS(FileNameBytes(resolved).constData());
-        sequence.audible = sequence.music != nullptr;
-    }
-    s.sequences[key] = sequence;
-}
-
-void Play(const QString& key, const QString& alias, std::uint64_t noticeId, bool wantAudio) {
-    MediaState& s = State();
-    const auto found = s.sequences.find(key);
-    if (found == s.sequences.end())
-        return;
-
-    Sequence& sequence = found->second;
-    const auto silent = [&] {
-        // Nothing to hear: the piece is over as soon as it starts.
-        Settle(noticeId, MediaNotifyEvent::Successful, alias);
-    };
-    if (!sequence.audible || !Audible(wantAudio))
-        return silent();
-    const Mixer& mix = *s.mix;
-    if (!sequence.music) {
-        // Freed when the device closed for idleness.
-        sequence.music = mix.Mix_LoadMUS(FileNameBytes(sequence.file).constData());
-        if (!sequence.music)
-            return silent();
-    }
-    if (s.musicAlias == key && mix.Mix_PlayingMusic()) {
-        // Already sounding: it goes on; a new notice request replaces the old one.
-        if (noticeId != 0) {
-            SettlePending(MediaNotifyEvent::Superseded);
-            s.pending = PendingNotice{noticeId, alias, s.lastPlayId};
-        }
-        return;
-    }
-    // One sequence sounds at a time: another one playing is stopped.
-    SettlePending(s.musicAlias == key ? MediaNotifyEvent::Superseded : MediaNotifyEvent::Aborted);
-    HaltMusic();
+    SettlePending(TuneEnd::Replaced);
+    ReleaseTune();
+    if (Audible(wantAudio))
+        s.tune = s.mix->Mix_LoadMUS(FileNameBytes(resolved).constData());
     const std::uint64_t playId = ++s.lastPlayId;
     g_reportablePlay = playId;
-    if (mix.Mix_PlayMusic(sequence.music, 0) != 0) {
+    if (!s.tune || s.mix->Mix_PlayMusic(s.tune, 0) != 0) {
+        // Nothing to hear: the tune is over as soon as it starts.
         g_reportablePlay = 0;
-        return silent();
+        Settle(noticeId, TuneEnd::Finished);
+        return;
     }
-    s.musicAlias = key;
     if (noticeId != 0)
-        s.pending = PendingNotice{noticeId, alias, playId};
+        s.pending = PendingNotice{noticeId, playId};
 }
 
-void Close(const QString& key) {
-    MediaState& s = State();
-    const auto found = s.sequences.find(key);
-    if (found == s.sequences.end())
-        return;
-    if (s.musicAlias == key) {
-        SettlePending(MediaNotifyEvent::Aborted);
-        HaltMusic();
-    }
-    if (found->second.music)
-        s.mix->Mix_FreeMusic(found->second.music);
-    s.sequences.erase(found);
+void EndTune() {
+    SettlePending(TuneEnd::Stopped);
+    ReleaseTune();
 }
 
 void ReleaseSound() {
@@ -492,16 +443,10 @@ void ReleaseSound() {
 
 void ReleaseLoaded() {
     MediaState& s = State();
-    const Mixer& mix = *s.mix;
-    HaltMusic();
+    ReleaseTune();
     ReleaseSound();
-    for (auto& [alias, sequence] : s.sequences)
-        if (sequence.music) {
-            mix.Mix_FreeMusic(sequence.music);
-            sequence.music = nullptr;
-        }
     if (s.beep)
-        mix.Mix_FreeChunk(s.beep);
+        s.mix->Mix_FreeChunk(s.beep);
     s.beep = nullptr;
 }
 
@@ -540,8 +485,7 @@ void Shutdown() {
         mix.Mix_CloseAudio();
     }
     QuitSubsystem();
-    s.sequences.clear();
-    s.musicAlias.clear();
+    s.tune = nullptr;
     s.sound = nullptr;
     s.soundFile.clear();
     s.soundIsBeep = false;
@@ -585,83 +529,46 @@ void StartLoadingWithTheEventLoop() {
 }
 Q_COREAPP_STARTUP_FUNCTION(StartLoadingWithTheEventLoop)
 
-int OpenCommand(const QString& alias, const QString& resolved, bool wantAudio) {
-    FrontState& f = Front();
-    const QString key = Key(alias);
-    if (f.aliases.count(key))
-        return MEDIA_ERR_DUPLICATE_ALIAS;
-    if (!QFileInfo(resolved).isFile())
-        return MEDIA_ERR_FILE_NOT_FOUND;
-    QFile midi(resolved);
-    if (!midi.open(QIODevice::ReadOnly))
-        return MEDIA_ERR_FILE_NOT_FOUND;
-    constexpr qint64 largestSequence = 16 << 20;
-    if (midi.size() > largestSequence || !IsMidiSequence(midi.readAll()))
-        return MEDIA_ERR_INVALID_FILE;
-    f.aliases.insert(key);
-    Post([key, resolved, wantAudio] { Open(key, resolved, wantAudio); });
-    return MEDIA_OK;
+bool IsMidiFile(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile midi(path);
+    constexpr qint64 largestTune = 16 << 20;
+    return midi.open(QIODevice::ReadOnly) && midi.size() <= largestTune &&
+           IsMidiSequence(midi.readAll());
 }
 
-int PlayCommand(const QString& alias, bool notify, QObject* notifyTarget, bool wantAudio) {
-    FrontState& f = Front();
-    const QString key = Key(alias);
-    if (!f.aliases.count(key))
-        return MEDIA_ERR_INVALID_DEVICE_NAME;
-    std::uint64_t noticeId = 0;
-    if (notify) {
-        noticeId = ++f.lastNoticeId;
-        f.noticeTargets.emplace(noticeId, notifyTarget);
-    }
-    Post([key, alias, noticeId, wantAudio] { Play(key, alias, noticeId, wantAudio); });
-    return MEDIA_OK;
-}
-
-int CloseCommand(const QString& alias) {
-    FrontState& f = Front();
-    const QString key = Key(alias);
-    if (!f.aliases.erase(key))
-        return MEDIA_ERR_INVALID_DEVICE_NAME;
-    Post([key] { Close(key); });
-    return MEDIA_OK;
+bool Recorded(const MediaRecord& record) {
+    const MediaRecorder& recorder = Front().recorder;
+    return recorder ? recorder(record) : true;
 }
 
 } // namespace
 
-MediaNotifyEvent::MediaNotifyEvent(Status status, const QString& alias)
-    : QEvent(RegisteredNotifyType()), status_(status), alias_(alias) {}
-
-QEvent::Type MediaNotifyEvent::EventType() { return RegisteredNotifyType(); }
-
-int SendMediaCommand(const QString& command, QObject* notify) {
-    const core::MediaCommand parsed = core::ParseMediaCommand(command.toStdString());
-    const QString resolved =
-        parsed.file ? AssetPath(QString::fromStdString(*parsed.file)) : QString();
-
-    FrontState& f = Front();
-    const bool wantAudio =
-        f.recorder ? f.recorder({MediaRecord::Command, command, resolved, notify}) : true;
-    if (parsed.error != MEDIA_OK)
-        return parsed.error;
-    const QString alias = QString::fromStdString(parsed.alias);
-    switch (parsed.verb) {
-    case core::MediaCommand::Verb::Open:
-        return OpenCommand(alias, resolved, wantAudio);
-    case core::MediaCommand::Verb::Play:
-        return PlayCommand(alias, parsed.notify, notify, wantAudio);
-    case core::MediaCommand::Verb::Close:
-        return CloseCommand(alias);
-    case core::MediaCommand::Verb::Unknown:
-        break;
+bool PlayTune(const QString& path, QObject* context, std::function<void(TuneEnd)> ended) {
+    const QString resolved = AssetPath(path);
+    const bool wantAudio = Recorded({MediaRecord::Tune, path, resolved});
+    if (!IsMidiFile(resolved))
+        return false;
+    std::uint64_t noticeId = 0;
+    if (ended) {
+        FrontState& f = Front();
+        noticeId = ++f.lastNoticeId;
+        f.listeners.emplace(noticeId, Listener{context, context != nullptr, std::move(ended)});
     }
-    return MEDIA_ERR_UNRECOGNIZED_COMMAND;
+    Post([resolved, noticeId, wantAudio] { StartTune(resolved, noticeId, wantAudio); });
+    return true;
+}
+
+void StopTune() {
+    Recorded({MediaRecord::TuneStop, {}, {}});
+    // A thread that is not running has no tune.
+    Thread().Post(EndTune, false);
 }
 
 bool PlaySoundFile(const QString& path) {
     const QString resolved = path.isEmpty() ? QString() : AssetPath(path);
-    FrontState& f = Front();
-    const bool wantAudio =
-        f.recorder ? f.recorder({MediaRecord::Sound, path, resolved, nullptr}) : true;
+    const bool wantAudio = Recorded({MediaRecord::Sound, path, resolved});
     Post([path, resolved, wantAudio] { PlaySound(path, resolved, wantAudio); });
     return true;
 }
@@ -674,8 +581,7 @@ void ShutdownMedia() {
         Thread().Post(Shutdown);
         Thread().Stop();
     }
-    f.aliases.clear();
-    f.noticeTargets.clear();
+    f.listeners.clear();
     const std::lock_guard lock(g_noticeMutex);
     g_notices.clear();
 }
@@ -696,12 +602,11 @@ std::optional<QString> PlayingSound() {
     return playing;
 }
 
-bool SequencePlaying(const QString& alias) {
+bool TunePlaying() {
     bool playing = false;
-    CallAndSettle([&playing, key = Key(alias)] {
+    CallAndSettle([&playing] {
         const MediaState& s = State();
-        playing =
-            s.audio == MediaState::Audio::Open && s.musicAlias == key && s.mix->Mix_PlayingMusic();
+        playing = s.audio == MediaState::Audio::Open && s.tune && s.mix->Mix_PlayingMusic();
     });
     return playing;
 }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +37,9 @@ const QRgb Red = qRgb(255, 0, 0);
 const QRgb Lime = qRgb(0, 255, 0);
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb White = qRgb(255, 255, 255);
+
+// What a media call asked for, and its file as the window wrote it.
+using MediaCall = std::pair<platform::MediaRecord::Kind, QString>;
 
 // A fixed clock value whose draws all give the brick type wanted.
 std::uint32_t ClockForType(std::int32_t type) {
@@ -59,9 +63,9 @@ class BlocksWindowTest : public ShownForm<BlocksWindow> {
     void Open(std::uint32_t ms) {
         form.reset();
         Boxes().Clear();
-        commands.clear();
+        mediaCalls.clear();
         platform::SetMediaRecorder([this](const platform::MediaRecord& record) {
-            commands.push_back(record);
+            mediaCalls.push_back(record);
             return false;
         });
         clockValue = ms;
@@ -94,14 +98,15 @@ class BlocksWindowTest : public ShownForm<BlocksWindow> {
         for (int col = 0; col < Board().Cols(); ++col)
             Board().SetCell(row, col, 1);
     }
-    std::vector<QString> Commands() const {
-        std::vector<QString> given;
-        for (const platform::MediaRecord& record : commands)
-            given.push_back(record.given);
-        return given;
+    // The media calls so far.
+    std::vector<MediaCall> MediaCalls() const {
+        std::vector<MediaCall> calls;
+        for (const platform::MediaRecord& record : mediaCalls)
+            calls.emplace_back(record.kind, record.given);
+        return calls;
     }
 
-    std::vector<platform::MediaRecord> commands;
+    std::vector<platform::MediaRecord> mediaCalls;
     std::uint32_t clockValue = 0;
     int aboutShown = 0;
     std::vector<bool> launcherShown; // each visibility the window asked of the launcher
@@ -849,25 +854,27 @@ TEST_F(BlocksWindowTest, ShrinkingTheWellInMidGameKeepsEveryCell) {
     SaveShot(form.get(), "blocks_running_30_25_no_grid");
 }
 
-TEST_F(BlocksWindowTest, MusicItemOpensPlaysAndClosesTheTune) {
+const MediaCall PlayTheTune{platform::MediaRecord::Tune, QStringLiteral("DAT\\vrn1.mid")};
+const MediaCall StopTheTune{platform::MediaRecord::TuneStop, QString()};
+
+TEST_F(BlocksWindowTest, MusicItemPlaysAndStopsTheTune) {
     form->musicItem->Click();
     EXPECT_TRUE(form->Game().MusicOn());
     EXPECT_TRUE(form->musicItem->Checked());
-    ASSERT_EQ(Commands(), (std::vector<QString>{"open DAT\\vrn1.mid type sequencer alias myseq",
-                                                "play myseq notify"}));
-    EXPECT_EQ(commands[0].notify, nullptr);
-    EXPECT_TRUE(QFile::exists(commands[0].resolved)) << commands[0].resolved.toStdString();
-    EXPECT_EQ(commands[1].notify, form.get());
+    ASSERT_EQ(MediaCalls(), std::vector<MediaCall>{PlayTheTune});
+    EXPECT_TRUE(QFile::exists(mediaCalls[0].resolved)) << mediaCalls[0].resolved.toStdString();
+    // Held back from the device, the tune ends at once: its end starts nothing.
+    EXPECT_FALSE(platform::TunePlaying());
+    ProcessEvents();
+    EXPECT_EQ(MediaCalls().size(), 1u) << "the tune plays once";
 
     form->musicItem->Click();
     EXPECT_FALSE(form->Game().MusicOn());
     EXPECT_FALSE(form->musicItem->Checked());
-    EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
-    EXPECT_EQ(commands.size(), 3u);
+    EXPECT_EQ(MediaCalls(), (std::vector<MediaCall>{PlayTheTune, StopTheTune}));
 
     form->musicItem->Click();
-    EXPECT_EQ(commands.size(), 5u) << "the tune opens again";
-    EXPECT_EQ(Commands().back(), QStringLiteral("play myseq notify"));
+    EXPECT_EQ(MediaCalls(), (std::vector<MediaCall>{PlayTheTune, StopTheTune, PlayTheTune}));
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
@@ -893,13 +900,13 @@ TEST_F(BlocksWindowTest, UnplayableTuneIsSilentAndKeepsTheCheckMark) {
         UnplayableTune tune;
         form->musicItem->Click();
     }
-    EXPECT_EQ(Commands(), (std::vector<QString>{"open DAT\\vrn1.mid type sequencer alias myseq"}));
+    EXPECT_EQ(MediaCalls(), std::vector<MediaCall>{PlayTheTune});
     EXPECT_TRUE(form->Game().MusicOn());
     EXPECT_TRUE(form->musicItem->Checked());
     EXPECT_TRUE(Boxes().boxes.empty());
 
     form->musicItem->Click();
-    EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
+    EXPECT_EQ(MediaCalls().back(), StopTheTune);
     EXPECT_FALSE(form->Game().MusicOn());
     EXPECT_FALSE(form->musicItem->Checked());
 }
@@ -922,7 +929,7 @@ TEST_F(BlocksWindowTest, EveryWayOfClosingStopsTheMusicAndShowsTheLauncher) {
         form->Start();
         c.close(*form);
         EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(Commands().back(), QStringLiteral("close myseq"));
+        EXPECT_EQ(MediaCalls().back(), StopTheTune);
         EXPECT_EQ(launcherShown, std::vector<bool>{true});
     }
 }

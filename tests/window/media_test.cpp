@@ -1,10 +1,12 @@
 #include "MediaSamples.h"
 #include "platform/Media.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -62,17 +65,13 @@ struct Recording {
     static bool Sounding(const Window& w) { return w.peak > 500; }
 };
 
-class NoticeLog : public QObject {
-  public:
-    std::vector<std::pair<MediaNotifyEvent::Status, QString>> notices;
+// Hears how tunes end, through a context object of its own.
+struct EndLog {
+    QObject context;
+    std::vector<TuneEnd> ends;
 
-  protected:
-    bool event(QEvent* event) override {
-        if (event->type() != MediaNotifyEvent::EventType())
-            return QObject::event(event);
-        const auto* notice = static_cast<MediaNotifyEvent*>(event);
-        notices.emplace_back(notice->status(), notice->alias());
-        return true;
+    std::function<void(TuneEnd)> Handler() {
+        return [this](TuneEnd end) { ends.push_back(end); };
     }
 };
 
@@ -175,15 +174,14 @@ class MediaTest : public ::testing::Test {
     }
 };
 
-TEST_F(MediaTest, MidiSequencePlaysThroughTheSynthesiser) {
+TEST_F(MediaTest, TunePlaysThroughTheSynthesiser) {
     const QString output = UseDiskAudio("music.raw");
-    ASSERT_EQ(SendMediaCommand("open DAT\\tune.mid type sequencer alias myseq"), MEDIA_OK);
+    ASSERT_TRUE(PlayTune("DAT\\tune.mid"));
     ASSERT_TRUE(MediaAudible());
-    ASSERT_EQ(SendMediaCommand("play myseq"), MEDIA_OK);
-    EXPECT_TRUE(SequencePlaying("MYSEQ"));
+    EXPECT_TRUE(TunePlaying());
     Idle(400);
-    EXPECT_EQ(SendMediaCommand("close myseq"), MEDIA_OK);
-    EXPECT_FALSE(SequencePlaying("myseq"));
+    StopTune();
+    EXPECT_FALSE(TunePlaying());
     ShutdownMedia();
 
     const Recording heard(output);
@@ -192,6 +190,11 @@ TEST_F(MediaTest, MidiSequencePlaysThroughTheSynthesiser) {
     EXPECT_GT(heard.peak, 1000);
     EXPECT_GT(heard.rms, 50);
     EXPECT_GT(heard.soundingSeconds, 0.1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].kind, MediaRecord::Tune);
+    EXPECT_EQ(records[0].given, "DAT\\tune.mid");
+    EXPECT_EQ(records[0].resolved, "DAT/tune.mid");
+    EXPECT_EQ(records[1].kind, MediaRecord::TuneStop);
 }
 
 TEST_F(MediaTest, WaveFilePlaysAndReturnsAtOnce) {
@@ -263,35 +266,62 @@ TEST_F(MediaTest, MissingOrUnreadableWavePlaysTheDefaultBeep) {
     EXPECT_EQ(records[0].resolved, "DAT/nothing.wav");
 }
 
-TEST_F(MediaTest, CompletionNoticeGoesToTheNotifyObject) {
+TEST_F(MediaTest, EmptyPathStopsTheSound) {
+    UseDriver("dummy");
+    ASSERT_TRUE(PlaySoundFile("DAT\\long.wav"));
+    EXPECT_EQ(PlayingSound(), QString("DAT/long.wav"));
+    ASSERT_TRUE(PlaySoundFile(""));
+    EXPECT_FALSE(PlayingSound());
+    EXPECT_TRUE(MediaAudible());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].resolved, "");
+}
+
+TEST_F(MediaTest, EachTuneIsToldOnceHowItEnded) {
     // The synthesiser's tail runs about 3 s after the last note: let the disk run fast.
-    UseDiskAudio("notice.raw", "2");
-    NoticeLog window;
-    ASSERT_EQ(SendMediaCommand("open DAT\\tune.mid type sequencer alias myseq"), MEDIA_OK);
-    ASSERT_EQ(SendMediaCommand("play myseq notify", &window), MEDIA_OK);
-    ASSERT_TRUE(WaitFor([&] { return !window.notices.empty(); }));
-    EXPECT_FALSE(SequencePlaying("myseq"));
-    ASSERT_EQ(window.notices.size(), 1u);
-    EXPECT_EQ(window.notices[0].first, MediaNotifyEvent::Successful);
-    EXPECT_EQ(window.notices[0].second, "myseq");
+    UseDiskAudio("ends.raw", "2");
+    EndLog finished;
+    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &finished.context, finished.Handler()));
+    ASSERT_TRUE(WaitFor([&] { return !finished.ends.empty(); }));
+    EXPECT_FALSE(TunePlaying());
+    StopTune(); // after its end: not told again
 
-    // Played again and closed midway: aborted. A second request replaces the first.
-    ASSERT_EQ(SendMediaCommand("play myseq notify", &window), MEDIA_OK);
-    ASSERT_EQ(SendMediaCommand("play myseq notify", &window), MEDIA_OK);
-    ASSERT_EQ(SendMediaCommand("close myseq"), MEDIA_OK);
-    Idle(50);
-    ASSERT_EQ(window.notices.size(), 3u);
-    EXPECT_EQ(window.notices[1].first, MediaNotifyEvent::Superseded);
-    EXPECT_EQ(window.notices[2].first, MediaNotifyEvent::Aborted);
+    // The media thread takes the calls in order, long before either tune could end.
+    EndLog replaced, stopped;
+    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &replaced.context, replaced.Handler()));
+    ASSERT_TRUE(PlayTune("DAT\\my tune.mid", &stopped.context, stopped.Handler()));
+    EXPECT_TRUE(TunePlaying());
+    StopTune();
+    EXPECT_FALSE(TunePlaying());
+    StopTune(); // with no tune: harmless, and no one is told
 
-    // A notify object that goes away before the end is simply not told.
-    ASSERT_EQ(SendMediaCommand("open DAT\\tune.mid type sequencer alias myseq"), MEDIA_OK);
-    auto* gone = new NoticeLog;
-    ASSERT_EQ(SendMediaCommand("play myseq notify", gone), MEDIA_OK);
-    delete gone;
-    EXPECT_TRUE(WaitFor([] { return !SequencePlaying("myseq"); }));
+    // Without a context the handler is told all the same; with one that is gone, it is not.
+    std::vector<TuneEnd> withoutContext;
+    ASSERT_TRUE(PlayTune("DAT\\tune.mid", nullptr,
+                         [&withoutContext](TuneEnd end) { withoutContext.push_back(end); }));
+    EndLog gone;
+    auto* goneContext = new QObject;
+    ASSERT_TRUE(PlayTune("DAT\\tune.mid", goneContext, gone.Handler()));
+    delete goneContext;
+    EXPECT_TRUE(WaitFor([] { return !TunePlaying(); }));
     Idle(50);
-    EXPECT_EQ(window.notices.size(), 3u);
+
+    EXPECT_EQ(finished.ends, std::vector{TuneEnd::Finished});
+    EXPECT_EQ(replaced.ends, std::vector{TuneEnd::Replaced});
+    EXPECT_EQ(stopped.ends, std::vector{TuneEnd::Stopped});
+    EXPECT_EQ(withoutContext, std::vector{TuneEnd::Replaced});
+    EXPECT_TRUE(gone.ends.empty());
+}
+
+TEST_F(MediaTest, ShutdownStopsTheTuneWithoutTellingItsEnd) {
+    UseDriver("dummy");
+    EndLog log;
+    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &log.context, log.Handler()));
+    EXPECT_TRUE(TunePlaying());
+    ShutdownMedia();
+    Idle(50);
+    EXPECT_TRUE(log.ends.empty());
+    EXPECT_FALSE(TunePlaying());
 }
 
 TEST_F(MediaTest, DeviceClosesOnceTheSoundEndedAndOpensAgainForTheNext) {
@@ -332,129 +362,118 @@ TEST_F(MediaTest, DeviceClosesOnceTheSoundEndedAndOpensAgainForTheNext) {
     EXPECT_GT(high, 5);
 }
 
-TEST_F(MediaTest, OpenedSequenceOutlivesAnIdleCloseAndPlaysAfterIt) {
-    // The piece with its synthesiser tail lasts about 3.3 s of sound, here some 1.4 s.
-    const QString output = UseDiskAudio("sequence.raw", "10");
+TEST_F(MediaTest, TuneKeepsTheDeviceOpenToItsEndAndReopensItAfterAnIdleClose) {
+    // The tune with its synthesiser tail lasts about 3.3 s of sound, here some 1.4 s.
+    const QString output = UseDiskAudio("tune-again.raw", "10");
     SetMediaIdleClose(kShortIdleCloseMs);
-    NoticeLog window;
-    ASSERT_EQ(SendMediaCommand("open DAT\\tune.mid type sequencer alias myseq"), MEDIA_OK);
+    EndLog first, second;
+    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &first.context, first.Handler()));
+    Idle(3 * kShortIdleCloseMs);
+    EXPECT_TRUE(TunePlaying());
+    EXPECT_TRUE(MediaAudible());
+    EXPECT_TRUE(first.ends.empty());
+    ASSERT_TRUE(WaitFor([&] { return !first.ends.empty(); }));
     ASSERT_TRUE(WaitFor([] { return !MediaAudible(); }, 20 * kShortIdleCloseMs));
     EXPECT_EQ(AudioThreads(), 0);
-    EXPECT_EQ(SendMediaCommand("open DAT\\tune.mid type sequencer alias MYSEQ"),
-              MEDIA_ERR_DUPLICATE_ALIAS);
+
+    // Played after the close: the device opens again and the tune loads again.
+    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &second.context, second.Handler()));
+    EXPECT_TRUE(MediaAudible());
+    EXPECT_TRUE(TunePlaying());
+    ASSERT_TRUE(WaitFor([&] { return !second.ends.empty(); }));
     ASSERT_TRUE(WaitFor([] { return !MediaAudible(); }, 20 * kShortIdleCloseMs));
 
-    // Played after the close: the device opens again and the piece loads again.
-    ASSERT_EQ(SendMediaCommand("play myseq notify", &window), MEDIA_OK);
-    EXPECT_TRUE(MediaAudible());
-    EXPECT_TRUE(SequencePlaying("myseq"));
-    // Sounding, it keeps the device open past the idle delay, up to its end.
-    Idle(3 * kShortIdleCloseMs);
-    EXPECT_TRUE(SequencePlaying("myseq"));
-    EXPECT_TRUE(MediaAudible());
-    EXPECT_TRUE(window.notices.empty());
-    ASSERT_TRUE(WaitFor([&] { return !window.notices.empty(); }));
-    EXPECT_EQ(window.notices[0].first, MediaNotifyEvent::Successful);
-    ASSERT_TRUE(WaitFor([] { return !MediaAudible(); }, 20 * kShortIdleCloseMs));
-
-    // Closed while the device is closed: the alias goes, and the device stays closed.
-    EXPECT_EQ(SendMediaCommand("close myseq"), MEDIA_OK);
-    EXPECT_EQ(SendMediaCommand("play myseq"), MEDIA_ERR_INVALID_DEVICE_NAME);
+    // Stopped while the device is closed: the device stays closed.
+    StopTune();
     EXPECT_FALSE(MediaAudible());
     ShutdownMedia();
 
     const Recording heard(output);
-    std::printf("[ figures  ] sequence after reopening: peak %d, %.2f s sounding\n", heard.peak,
+    std::printf("[ figures  ] tune after reopening: peak %d, %.2f s sounding\n", heard.peak,
                 heard.soundingSeconds);
     EXPECT_GT(heard.peak, 1000);
     EXPECT_GT(heard.soundingSeconds, 0.1);
-    EXPECT_EQ(window.notices.size(), 1u);
+    EXPECT_EQ(first.ends, std::vector{TuneEnd::Finished});
+    EXPECT_EQ(second.ends, std::vector{TuneEnd::Finished});
 }
 
-struct CommandCase {
-    const char* command;
-    int result;
-};
-
-// Run in order: each line sees the state the lines before it left.
-const CommandCase kCommandTable[] = {
-    {"open DAT\\tune.mid type sequencer alias myseq", MEDIA_OK},
-    {"open DAT\\tune.mid type sequencer alias MYSEQ", MEDIA_ERR_DUPLICATE_ALIAS},
-    {"  play   MySeq   notify ", MEDIA_OK},
-    {"PLAY myseq", MEDIA_OK},
-    {"play other", MEDIA_ERR_INVALID_DEVICE_NAME},
-    {"play myseq from 0", MEDIA_ERR_UNRECOGNIZED_KEYWORD},
-    {"play", MEDIA_ERR_MISSING_PARAMETER},
-    {"close MYSEQ", MEDIA_OK},
-    {"close myseq", MEDIA_ERR_INVALID_DEVICE_NAME},
-    {"close", MEDIA_ERR_MISSING_PARAMETER},
-    {"open DAT\\missing.mid type sequencer alias myseq", MEDIA_ERR_FILE_NOT_FOUND},
-    {"open DAT\\tone.wav type sequencer alias myseq", MEDIA_ERR_INVALID_FILE},
-    {"open DAT\\tune.mid type waveaudio alias myseq", MEDIA_ERR_INVALID_DEVICE_NAME},
-    {"open DAT\\tune.mid type sequencer alias", MEDIA_ERR_MISSING_PARAMETER},
-    {"open DAT\\tune.mid type sequencer shareable x", MEDIA_ERR_UNRECOGNIZED_KEYWORD},
-    {"open", MEDIA_ERR_MISSING_PARAMETER},
-    {"open \"DAT\\my tune.mid\" type sequencer alias spaced", MEDIA_OK},
-    {"play spaced", MEDIA_OK},
-    {"close spaced", MEDIA_OK},
-    {"open \"DAT\\my tune.mid type sequencer", MEDIA_ERR_NO_CLOSING_QUOTE},
-    {"open DAT\\tune.mid type sequencer", MEDIA_OK}, // the file name is its alias
-    {"close DAT\\TUNE.MID", MEDIA_OK},
-    {"open DAT\\broken.mid type sequencer alias b", MEDIA_ERR_INVALID_FILE},
-    {"open DAT\\cut.mid type sequencer alias b", MEDIA_ERR_INVALID_FILE},
-    {"stop myseq", MEDIA_ERR_UNRECOGNIZED_COMMAND},
-    {"", MEDIA_ERR_UNRECOGNIZED_COMMAND},
-    {"   ", MEDIA_ERR_UNRECOGNIZED_COMMAND},
-};
-
-void RunCommandTable() {
-    for (const CommandCase& row : kCommandTable)
-        EXPECT_EQ(SendMediaCommand(QString::fromLatin1(row.command)), row.result) << row.command;
-}
-
-TEST_F(MediaTest, EveryCommandGivesItsResultCodeOnAnAudioDevice) {
+TEST_F(MediaTest, OnlyAMidiFileFoundByTheAssetRulePlays) {
     UseDriver("dummy");
-    RunCommandTable();
-    EXPECT_TRUE(MediaAudible());
+    struct Case {
+        const char* path;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"DAT\\my tune.mid", true}, // a blank belongs to the name
+        {"DAT\\vrn1.mid", true},    // not here, but beside the executable
+        {"DAT\\missing.mid", false},
+        {"DAT\\tone.wav", false},   // a wave file
+        {"DAT\\broken.mid", false}, // a header with nothing a synthesiser could read after it
+        {"DAT\\cut.mid", false},    // cut short inside its track
+        {"DAT", false},             // a folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EndLog before, tried;
+        ASSERT_TRUE(PlayTune("DAT\\tune.mid", &before.context, before.Handler()));
+        EXPECT_EQ(PlayTune(QString::fromLatin1(c.path), &tried.context, tried.Handler()), c.plays);
+        // Either the tune before goes on, untold, or the new one replaces it.
+        EXPECT_TRUE(TunePlaying());
+        StopTune();
+        EXPECT_FALSE(TunePlaying());
+        Idle(20);
+        EXPECT_EQ(before.ends,
+                  c.plays ? std::vector{TuneEnd::Replaced} : std::vector{TuneEnd::Stopped});
+        EXPECT_EQ(tried.ends, c.plays ? std::vector{TuneEnd::Stopped} : std::vector<TuneEnd>{});
+    }
+    ASSERT_EQ(records.size(), 3 * std::size(cases));
+    EXPECT_EQ(records[4].resolved, BesideExecutable("DAT\\vrn1.mid"));
 }
 
-TEST_F(MediaTest, HeldBackCommandsGiveTheSameResultsAndReachTheRecorder) {
-    UseDriver("dummy");
-    letThrough = false;
-    RunCommandTable();
-    EXPECT_FALSE(MediaAudible()); // the device was never opened
+TEST_F(MediaTest, SoundAndTuneWithoutADeviceReturnAsIfPlayedAndTheTuneEndsAtOnce) {
+    struct Case {
+        const char* what;
+        const char* driver;
+        bool letThrough;
+    };
+    const Case cases[] = {
+        {"no device", "melvo-no-such-driver", true},
+        {"held back by the recorder", "dummy", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShutdownMedia();
+        records.clear();
+        UseDriver(c.driver);
+        letThrough = c.letThrough;
+        EndLog log;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(PlaySoundFile("DAT\\tone.wav"));
+        EXPECT_TRUE(PlaySoundFile("DAT\\nothing.wav"));
+        EXPECT_TRUE(PlayTune("DAT\\tune.mid", &log.context, log.Handler()));
+        EXPECT_FALSE(PlayTune("DAT\\missing.mid")); // a missing file is still missing
+        StopTune();
+        std::printf("[ figures  ] five calls, %s: %lld ms\n", c.what,
+                    static_cast<long long>(clock.elapsed()));
 
-    ASSERT_EQ(records.size(), std::size(kCommandTable));
-    EXPECT_EQ(records[0].kind, MediaRecord::Command);
-    EXPECT_EQ(records[0].given, "open DAT\\tune.mid type sequencer alias myseq");
-    EXPECT_EQ(records[0].resolved, "DAT/tune.mid");
-    EXPECT_EQ(records[16].resolved, "DAT/my tune.mid");
-    EXPECT_EQ(records[2].resolved, "");
-}
+        EXPECT_FALSE(MediaAudible());
+        EXPECT_FALSE(PlayingSound());
+        EXPECT_FALSE(TunePlaying());
+        EXPECT_TRUE(log.ends.empty()) << "told from the event loop, not inside a call";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log.ends, std::vector{TuneEnd::Finished});
 
-TEST_F(MediaTest, WithoutAudioDeviceEveryCallReturnsAsIfPlayed) {
-    UseDriver("melvo-no-such-driver");
-    NoticeLog window;
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(PlaySoundFile("DAT\\tone.wav"));
-    EXPECT_TRUE(PlaySoundFile("DAT\\nothing.wav"));
-    EXPECT_EQ(SendMediaCommand("open DAT\\tune.mid type sequencer alias myseq"), MEDIA_OK);
-    EXPECT_EQ(SendMediaCommand("play myseq notify", &window), MEDIA_OK);
-    EXPECT_EQ(SendMediaCommand("close myseq"), MEDIA_OK);
-    // A missing file is still missing.
-    EXPECT_EQ(SendMediaCommand("open DAT\\missing.mid type sequencer alias myseq"),
-              MEDIA_ERR_FILE_NOT_FOUND);
-    std::printf("[ figures  ] six calls without a device: %lld ms\n",
-                static_cast<long long>(clock.elapsed()));
-
-    EXPECT_FALSE(MediaAudible());
-    EXPECT_FALSE(PlayingSound());
-    EXPECT_FALSE(SequencePlaying("myseq"));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(window.notices.size(), 1u);
-    EXPECT_EQ(window.notices[0].first, MediaNotifyEvent::Successful);
-    EXPECT_EQ(records.size(), 6u);
+        const std::vector<std::pair<MediaRecord::Kind, QString>> expected = {
+            {MediaRecord::Sound, "DAT/tone.wav"}, {MediaRecord::Sound, "DAT/nothing.wav"},
+            {MediaRecord::Tune, "DAT/tune.mid"},  {MediaRecord::Tune, "DAT/missing.mid"},
+            {MediaRecord::TuneStop, ""},
+        };
+        std::vector<std::pair<MediaRecord::Kind, QString>> recorded;
+        for (const MediaRecord& record : records)
+            recorded.emplace_back(record.kind, record.resolved);
+        EXPECT_EQ(recorded, expected);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Costs of the media back end as a game sees them: how long the first and later
 // PlaySoundFile calls hold the GUI thread and how soon the sound plays, what the process costs
 // while idle after a sound (CPU ticks and wake-ups, every thread counted), and how long a sound or
-// an opened sequence takes to start once the device has been idle. Usage: bench_media
+// a tune takes to start once the device has been idle. Usage: bench_media
 // [--head-start-ms N] [--idle-seconds N] [--settle-ms N]
 //   head start: time the program runs its event loop before the first sound (a player reaching
 //   a game); idle seconds: length of the idle measurement, 0 to skip it; settle: wait after the
@@ -95,21 +95,25 @@ double TimedPlay(const char* file, double* sounding = nullptr) {
     return ms;
 }
 
-// "play" of an opened sequence; its end is waited for afterwards.
-double TimedSequencePlay() {
+// The time PlayTune holds the GUI thread; `sounding` gets the time until the tune plays. Its
+// end is waited for afterwards.
+double TimedTunePlay(double* sounding = nullptr) {
     QElapsedTimer clock;
     clock.start();
-    const int result = platform::SendMediaCommand(QStringLiteral("play tune"));
+    const bool played = platform::PlayTune(QStringLiteral("DAT\\tune.mid"));
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    if (result != 0 || !platform::SequencePlaying(QStringLiteral("tune")))
-        std::printf("   (the sequence did not start)\n");
+    const bool playing = platform::TunePlaying(); // waits for the media thread
+    if (sounding)
+        *sounding = double(clock.nsecsElapsed()) / 1e6;
+    if (!played || !playing)
+        std::printf("   (the tune did not start)\n");
     return ms;
 }
 
-void WaitForSequenceEnd() {
+void WaitForTuneEnd() {
     QElapsedTimer clock;
     clock.start();
-    while (platform::SequencePlaying(QStringLiteral("tune")) && clock.elapsed() < 10000)
+    while (platform::TunePlaying() && clock.elapsed() < 10000)
         RunEvents(20);
 }
 
@@ -158,16 +162,10 @@ int main(int argc, char** argv) {
     if (idleSeconds <= 0)
         return 0;
 
-    QElapsedTimer clock;
-    clock.start();
-    const int opened =
-        platform::SendMediaCommand(QStringLiteral("open DAT\\tune.mid type sequencer alias tune"));
-    const double open = double(clock.nsecsElapsed()) / 1e6;
-    const double firstPlay = TimedSequencePlay();
-    const double sounding = double(clock.nsecsElapsed()) / 1e6;
-    WaitForSequenceEnd();
-    std::printf("sequence: open %.2f ms (result %d), play %.2f ms; sounding after %.2f ms\n", open,
-                opened, firstPlay, sounding);
+    double tuneSounding = 0;
+    const double firstTune = TimedTunePlay(&tuneSounding);
+    WaitForTuneEnd();
+    std::printf("tune: PlayTune %.2f ms; sounding after %.2f ms\n", firstTune, tuneSounding);
 
     RunEvents(settleMs);
     std::printf("idle %d ms after the sound: device %s, SDL threads: %s\n", settleMs,
@@ -204,9 +202,9 @@ int main(int argc, char** argv) {
                 platform::PlayingSound() ? "playing" : "not playing");
     WaitForSilence();
     RunEvents(settleMs);
-    const double replay = TimedSequencePlay();
-    std::printf("sequence played after the idle time: play %.2f ms\n", replay);
-    WaitForSequenceEnd();
+    const double replay = TimedTunePlay();
+    std::printf("tune after the idle time: PlayTune %.2f ms\n", replay);
+    WaitForTuneEnd();
     platform::ShutdownMedia();
     return 0;
 }
