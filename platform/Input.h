@@ -6,8 +6,7 @@
 
 class QKeyEvent;
 
-// Over Qt: handlers set on any control, the release kept by the control pressed, and key-down
-// with the Qt key before key-press with the typed character, either able to use the key up.
+// Over Qt: handlers set on any control, release capture, key-down before the typed character.
 namespace platform {
 
 // A key-down handler sets the key to this to use it up: neither key-press nor the control
