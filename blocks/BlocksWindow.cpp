@@ -90,9 +90,7 @@ void BlocksWindow::BuildControls() {
     studioLabel =
         platform::MakeLabel(client, {480, 316, 76, 57}, QStringLiteral("Orvane软件"), style);
     studioLabel->setCursor(Qt::PointingHandCursor);
-    studioLabel->OnMouseDown = [this](platform::MouseButton, platform::ShiftState, int, int) {
-        ShowAbout();
-    };
+    studioLabel->OnMouseDown = [this](Qt::MouseButton, Qt::MouseButtons, int, int) { ShowAbout(); };
     studioLabel->OnMouseEnter = [this] { LightUpStudioLabel(); };
     studioLabel->OnMouseLeave = [this] { DimStudioLabel(); };
 
@@ -103,7 +101,7 @@ void BlocksWindow::BuildControls() {
     stepTimer->OnTimer = [this] { Step(); };
 
     OnPaint = [this](const QRegion& repainted) { PaintGame(repainted); };
-    OnKeyDown = [this](int& key, platform::ShiftState shift) { SteerBrick(key, shift); };
+    OnKeyDown = [this](int key) { SteerBrick(key); };
     OnKeyPress = [this](char16_t& key) { StartOrPause(key); };
 }
 
@@ -182,23 +180,22 @@ QString BlocksWindow::HintsText() {
         "Orvane Software Laboratory\rOrvane软件.Melvo\r2001.12");
 }
 
-void BlocksWindow::SteerBrick(int& key, platform::ShiftState) {
-    namespace vk = platform::vk;
+void BlocksWindow::SteerBrick(int key) {
     switch (key) {
-    case vk::Left:
-    case vk::Letter('A'):
+    case Qt::Key_Left:
+    case Qt::Key_A:
         Carry(game_.MoveLeft());
         break;
-    case vk::Up:
-    case vk::Letter('S'):
+    case Qt::Key_Up:
+    case Qt::Key_S:
         Carry(game_.Rotate());
         break;
-    case vk::Right:
-    case vk::Letter('D'):
+    case Qt::Key_Right:
+    case Qt::Key_D:
         Carry(game_.MoveRight());
         break;
-    case vk::Down:
-    case vk::Letter('X'):
+    case Qt::Key_Down:
+    case Qt::Key_X:
         Carry(game_.StepDown());
         break;
     default:
@@ -207,10 +204,10 @@ void BlocksWindow::SteerBrick(int& key, platform::ShiftState) {
 }
 
 void BlocksWindow::StartOrPause(char16_t& key) {
-    if (key == platform::vk::Return)
+    if (key == u'\r')
         Start();
     // Pauses only while the Pause item is enabled.
-    if (key == platform::vk::Space)
+    if (key == u' ')
         Pause();
 }
 

@@ -48,7 +48,7 @@ class BlocksWindow : public platform::Form {
     platform::MenuItem* exitProgramItem;
 
     void Prepare();
-    void SteerBrick(int& key, platform::ShiftState shift);
+    void SteerBrick(int key);
     void StartOrPause(char16_t& key);
     void PaintGame(const QRegion& repainted);
     void Step();

@@ -143,14 +143,13 @@ void InfoWindow::BuildControls() {
 
 void InfoWindow::DragFrom(QWidget* control, bool closesOnDoubleClick) {
     auto* handlers = platform::HandlersOf(control);
-    handlers->OnMouseDown = [this, control, closesOnDoubleClick](platform::MouseButton button,
-                                                                 platform::ShiftState shift, int x,
-                                                                 int y) {
-        if (closesOnDoubleClick && button == platform::MouseButton::Left &&
-            (shift & platform::ssDouble))
+    handlers->OnMouseDown = [this, control](Qt::MouseButton button, Qt::MouseButtons buttons, int x,
+                                            int y) { StartDrag(control, button, buttons, x, y); };
+    // A double click never drags.
+    handlers->OnMouseDoubleClick = [this, closesOnDoubleClick](Qt::MouseButton button,
+                                                               Qt::MouseButtons, int, int) {
+        if (closesOnDoubleClick && button == Qt::LeftButton)
             CloseWindow();
-        else
-            StartDrag(control, button, shift, x, y);
     };
 }
 
@@ -483,8 +482,8 @@ void InfoWindow::DimWebLink() {
 
 void InfoWindow::CloseWindow() { close(); }
 
-void InfoWindow::StartDrag(QWidget* sender, platform::MouseButton, platform::ShiftState shift,
-                           int x, int y) {
-    if ((shift & platform::ssLeft) && !(shift & platform::ssDouble))
+void InfoWindow::StartDrag(QWidget* sender, Qt::MouseButton, Qt::MouseButtons buttons, int x,
+                           int y) {
+    if (buttons & Qt::LeftButton)
         platform::DragWindow(this, sender, QPoint(x, y));
 }

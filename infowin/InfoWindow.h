@@ -81,8 +81,7 @@ class InfoWindow : public platform::Form {
     void LightUpWebLink();
     void DimWebLink();
     void CloseWindow();
-    void StartDrag(QWidget* sender, platform::MouseButton button, platform::ShiftState shift, int x,
-                   int y);
+    void StartDrag(QWidget* sender, Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y);
 
   private:
     void BuildControls();

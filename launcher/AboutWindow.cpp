@@ -117,17 +117,17 @@ void AboutWindow::ShowPromotion() {
                          QStringLiteral("Melvo游戏集V1.21"), platform::MB_ICONINFORMATION);
 }
 
-void AboutWindow::DragByTitle(platform::MouseButton button, platform::ShiftState, int x, int y) {
-    if (button == platform::MouseButton::Left)
+void AboutWindow::DragByTitle(Qt::MouseButton button, Qt::MouseButtons, int x, int y) {
+    if (button == Qt::LeftButton)
         platform::DragWindow(this, titlePanel, QPoint(x, y));
 }
 
-void AboutWindow::PressCloseBar(platform::MouseButton, platform::ShiftState, int, int) {
+void AboutWindow::PressCloseBar(Qt::MouseButton, Qt::MouseButtons, int, int) {
     closeBar->SetBevelOuter(platform::BevelStyle::Lowered);
     closeBar->SetBevelInner(platform::BevelStyle::Lowered);
 }
 
-void AboutWindow::ReleaseCloseBar(platform::MouseButton, platform::ShiftState, int, int) {
+void AboutWindow::ReleaseCloseBar(Qt::MouseButton, int, int) {
     closeBar->SetBevelOuter(platform::BevelStyle::Raised);
     closeBar->SetBevelInner(platform::BevelStyle::Raised);
     close();

@@ -31,9 +31,9 @@ class AboutWindow : public platform::Form {
 
     void FormShow();
     void ShowPromotion();
-    void DragByTitle(platform::MouseButton button, platform::ShiftState shift, int x, int y);
-    void PressCloseBar(platform::MouseButton button, platform::ShiftState shift, int x, int y);
-    void ReleaseCloseBar(platform::MouseButton button, platform::ShiftState shift, int x, int y);
+    void DragByTitle(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y);
+    void PressCloseBar(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y);
+    void ReleaseCloseBar(Qt::MouseButton button, int x, int y);
 
   protected:
     void FormClose(platform::CloseAction& action);

@@ -56,8 +56,9 @@ void LauncherWindow::BuildControls() {
     background->setGeometry(0, 0, 115, 419);
     background->SetPen(QPen(Qt::black, 10));
     background->SetBrush(QBrush(QColor(38, 217, 52), Qt::DiagCrossPattern));
-    background->OnMouseUp = [this](platform::MouseButton button, platform::ShiftState shift, int x,
-                                   int y) { BackgroundClicked(button, shift, x, y); };
+    background->OnMouseUp = [this](Qt::MouseButton button, int x, int y) {
+        BackgroundClicked(button, x, y);
+    };
 
     using Row = platform::ControlRow<LauncherWindow, platform::ColorButton>;
     const Row rows[] = {
@@ -165,9 +166,7 @@ void LauncherWindow::ToggleTray() {
     });
 }
 
-void LauncherWindow::BackgroundClicked(platform::MouseButton, platform::ShiftState, int, int) {
-    ToggleTray();
-}
+void LauncherWindow::BackgroundClicked(Qt::MouseButton, int, int) { ToggleTray(); }
 
 void LauncherWindow::OpenModal(std::unique_ptr<platform::Form> window, bool showLauncherAfter) {
     presence_.WindowOpened();

@@ -35,7 +35,7 @@ class LauncherWindow : public platform::Form {
     void FormCreate();
     // Puts the strip away to the tray or brings it back (a tray click, a background click).
     void ToggleTray();
-    void BackgroundClicked(platform::MouseButton button, platform::ShiftState shift, int x, int y);
+    void BackgroundClicked(Qt::MouseButton button, int x, int y);
     void OpenBlocks();
     void OpenSlider();
     void OpenRescue();

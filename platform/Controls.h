@@ -65,7 +65,7 @@ class Image : public Control<QWidget> {
 // platform::Error, as LoadFromFile does.
 bool LoadPictureIfPresent(Image* image, const QString& path);
 
-// A one-line text box. OnKeyDown sees the key code first (0 swallows the key); OnKeyPress
+// A one-line text box. OnKeyDown sees the Qt key first (KeyUsedUp swallows it); OnKeyPress
 // then sees the typed character (0 discards it), also each character an input method
 // commits. Keys that type no character (arrows, Delete) only reach OnKeyDown.
 class Edit : public Control<QLineEdit> {

@@ -6,61 +6,35 @@
 
 class QKeyEvent;
 
+// Over Qt: handlers set on any control, release capture, key-down before the typed character.
 namespace platform {
 
-enum class MouseButton { Left, Right, Middle };
+// A key-down handler sets the key to this to use it up: neither key-press nor the control
+// sees it then. QKeyEvent::key() gives 0 for no key.
+inline constexpr int KeyUsedUp = 0;
 
-// Keys and buttons held during an input event, as flags.
-enum ShiftFlag : unsigned {
-    ssShift = 0x01,
-    ssAlt = 0x02,
-    ssCtrl = 0x04,
-    ssLeft = 0x08,
-    ssRight = 0x10,
-    ssMiddle = 0x20,
-    ssDouble = 0x40,
-};
-using ShiftState = unsigned;
-
-// The classic virtual-key codes that key-down handlers see.
-namespace vk {
-inline constexpr int Back = 8;
-inline constexpr int Tab = 9;
-inline constexpr int Return = 13;
-inline constexpr int Escape = 27;
-inline constexpr int Space = 32;
-inline constexpr int Left = 37;
-inline constexpr int Up = 38;
-inline constexpr int Right = 39;
-inline constexpr int Down = 40;
-inline constexpr int Delete = 46;
-inline constexpr int Numpad0 = 96;
-inline constexpr int F1 = 112;
-// Letters and digits have their capital letter's and digit's code.
-constexpr int Letter(char capital) { return capital; }
-constexpr int Digit(char digit) { return digit; }
-} // namespace vk
-
-// The classic virtual-key code of a key event (arrows 37-40, letters 65-90, digits 48-57,
-// Enter 13, Space 32, Escape 27, Backspace 8, F1-F12 112-123 ...), 0 for keys it lacks.
-int VirtualKeyCode(const QKeyEvent* event);
 // The character a key event types: control characters for Ctrl+letter, Backspace, Enter
 // and Escape, the text otherwise; 0 for keys that type nothing.
 char16_t TypedCharacter(const QKeyEvent* event);
-ShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});
 
 // The input handlers every control and form has. Positions are in the control's own
 // coordinates. A release goes to the control that took the press, even off it, unless
 // the control does not capture that button (then it goes to the control under the
-// pointer). OnKeyDown may set the key to 0 and OnKeyPress the character to 0 to swallow it.
+// pointer). The second press of a double click goes to OnMouseDoubleClick, or to
+// OnMouseDown where that is not set, as in Qt's widgets. OnKeyDown sees the Qt key
+// (Qt::Key_Left ...) before OnKeyPress sees the character it types; OnKeyDown may set the
+// key to KeyUsedUp and OnKeyPress the character to 0 to swallow it.
 struct InputHandlers {
-    std::function<void(MouseButton button, ShiftState shift, int x, int y)> OnMouseDown;
-    std::function<void(MouseButton button, ShiftState shift, int x, int y)> OnMouseUp;
-    std::function<void(ShiftState shift, int x, int y)> OnMouseMove;
+    // The button that changed and the buttons held with it.
+    std::function<void(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y)> OnMouseDown;
+    std::function<void(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y)>
+        OnMouseDoubleClick;
+    std::function<void(Qt::MouseButton button, int x, int y)> OnMouseUp;
+    std::function<void(int x, int y)> OnMouseMove;
     std::function<void()> OnClick;
     std::function<void()> OnMouseEnter;
     std::function<void()> OnMouseLeave;
-    std::function<void(int& key, ShiftState shift)> OnKeyDown;
+    std::function<void(int& key)> OnKeyDown;
     std::function<void(char16_t& key)> OnKeyPress;
 
     // A native push button captures only the left button.

@@ -76,9 +76,7 @@ void Points24Window::BuildControls() {
     QPalette editPalette = QApplication::palette();
     editPalette.setColor(QPalette::Base, InfoBackground);
     expressionBox->setPalette(editPalette);
-    expressionBox->OnKeyDown = [this](int& key, platform::ShiftState shift) {
-        CheckOnEnter(key, shift);
-    };
+    expressionBox->OnKeyDown = [this](int key) { CheckOnEnter(key); };
     expressionBox->OnKeyPress = [this](char16_t& key) { FilterTypedKey(key); };
 
     platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
@@ -124,8 +122,8 @@ void Points24Window::ShowHelp() {
     platform::MessageBox(this, HelpText, QStringLiteral("帮助："), platform::MB_ICONINFORMATION);
 }
 
-void Points24Window::CheckOnEnter(int& key, platform::ShiftState) {
-    if (key == platform::vk::Return)
+void Points24Window::CheckOnEnter(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         Check();
 }
 

@@ -36,7 +36,7 @@ class Points24Window : public platform::Form {
     void CloseWindow();
     void ShowHelp();
     // Enter in the expression box checks, whatever the modifiers.
-    void CheckOnEnter(int& key, platform::ShiftState shift);
+    void CheckOnEnter(int key);
     // Discards a typed character the expression box does not accept.
     void FilterTypedKey(char16_t& key);
     // One second of the clock.

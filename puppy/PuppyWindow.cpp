@@ -116,11 +116,9 @@ void PuppyWindow::BuildControls() {
     }
     levelItems[0]->SetChecked(true);
 
-    // The field takes every button; neither handler looks at which one or at the shift keys.
-    OnMouseDown = [this](platform::MouseButton, platform::ShiftState, int x, int y) {
-        Strike(x, y);
-    };
-    OnMouseUp = [this](platform::MouseButton, platform::ShiftState, int, int) { LiftMallet(); };
+    // The field takes every button; neither handler looks at which one.
+    OnMouseDown = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) { Strike(x, y); };
+    OnMouseUp = [this](Qt::MouseButton, int, int) { LiftMallet(); };
     OnKeyPress = [this](char16_t& key) { TypeCharacter(key); };
 }
 

@@ -73,7 +73,7 @@ RescueWindow::RescueWindow(QWidget* owner) : platform::Form(owner) {
     stepTimer = new platform::Timer(this, 3);
     stepTimer->OnTimer = [this] { Step(); };
     OnActivate = [this] { SetUpScene(); };
-    OnMouseMove = [this](platform::ShiftState shift, int x, int y) { SteerNeedle(shift, x, y); };
+    OnMouseMove = [this](int x, int y) { SteerNeedle(x, y); };
 
     TellStory();
 }
@@ -254,7 +254,7 @@ void RescueWindow::PaintScene(QPainter& painter, const QRegion& repainted) {
     });
 }
 
-void RescueWindow::SteerNeedle(platform::ShiftState, int x, int) {
+void RescueWindow::SteerNeedle(int x, int) {
     platform::InvokeSilently([this, x] { game_.SteerNeedle(x); });
 }
 

@@ -36,7 +36,7 @@ class RescueWindow : public platform::Form {
     void TellStory();
     void SetUpScene();
     void PaintScene(QPainter& painter, const QRegion& repainted);
-    void SteerNeedle(platform::ShiftState shift, int x, int y);
+    void SteerNeedle(int x, int y);
     void Step();
 
     const rescue::RescueGame& Game() const { return game_; }

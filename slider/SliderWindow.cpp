@@ -116,12 +116,13 @@ void SliderWindow::MakePieces() {
         const core::Size size = game_.Board().PieceSize[i];
         piece->setGeometry(at.X, at.Y, size.Width, size.Height);
         piece->Tag = i;
-        // Neither handler looks at the button or the shift keys.
-        piece->OnMouseDown = [this](platform::MouseButton, platform::ShiftState, int x, int y) {
+        // Neither handler looks at the buttons.
+        piece->OnMouseDown = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
             PressPiece(x, y);
         };
-        piece->OnMouseUp = [this, piece](platform::MouseButton, platform::ShiftState, int x,
-                                         int y) { ReleasePiece(piece, x, y); };
+        piece->OnMouseUp = [this, piece](Qt::MouseButton, int x, int y) {
+            ReleasePiece(piece, x, y);
+        };
         pieces[i] = piece;
     }
     // Board first, then the side panel's buttons.

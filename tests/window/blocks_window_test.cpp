@@ -618,10 +618,24 @@ struct KeyCase {
 };
 
 const KeyCase MoveKeys[] = {
-    {Qt::Key_Left, Qt::NoModifier, 0, -1, false}, {Qt::Key_A, Qt::ShiftModifier, 0, -1, false},
-    {Qt::Key_Right, Qt::NoModifier, 0, 1, false}, {Qt::Key_D, Qt::NoModifier, 0, 1, false},
-    {Qt::Key_Down, Qt::NoModifier, 1, 0, false},  {Qt::Key_X, Qt::ControlModifier, 1, 0, false},
-    {Qt::Key_Up, Qt::NoModifier, 0, 0, true},     {Qt::Key_S, Qt::ControlModifier, 0, 0, true},
+    {Qt::Key_Left, Qt::NoModifier, 0, -1, false},
+    {Qt::Key_A, Qt::ShiftModifier, 0, -1, false},
+    {Qt::Key_Right, Qt::NoModifier, 0, 1, false},
+    {Qt::Key_D, Qt::NoModifier, 0, 1, false},
+    {Qt::Key_Down, Qt::NoModifier, 1, 0, false},
+    {Qt::Key_X, Qt::ControlModifier, 1, 0, false},
+    {Qt::Key_Up, Qt::NoModifier, 0, 0, true},
+    {Qt::Key_S, Qt::ControlModifier, 0, 0, true},
+    // The keypad's arrows, with Num Lock off.
+    {Qt::Key_Left, Qt::KeypadModifier, 0, -1, false},
+    {Qt::Key_Right, Qt::KeypadModifier, 0, 1, false},
+    {Qt::Key_Down, Qt::KeypadModifier, 1, 0, false},
+    {Qt::Key_Up, Qt::KeypadModifier, 0, 0, true},
+    // With Num Lock on, its digits steer nothing.
+    {Qt::Key_4, Qt::KeypadModifier, 0, 0, false},
+    {Qt::Key_6, Qt::KeypadModifier, 0, 0, false},
+    {Qt::Key_2, Qt::KeypadModifier, 0, 0, false},
+    {Qt::Key_8, Qt::KeypadModifier, 0, 0, false},
 };
 
 TEST_F(BlocksWindowTest, KeysMoveTurnAndStepTheBrickRunningOrPaused) {

@@ -32,13 +32,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-
-using platform::MouseButton;
 
 // A shown form with the keyboard focus, for real input.
 class ShownForm : public ::testing::Test {
@@ -54,44 +52,83 @@ class ShownForm : public ::testing::Test {
 
 // --- keys -------------------------------------------------------------------------------
 
-struct KeyCase {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    int code;
+// One call of a key handler: key-down with the Qt key, or key-press with the character.
+struct KeySeen {
+    char handler; // 'd' key-down, 'p' key-press
+    int value;
+    bool operator==(const KeySeen&) const = default;
 };
 
-using KeyCodes = ShownForm;
-
-TEST_F(KeyCodes, RealKeyEventsGiveTheClassicCodes) {
-    const std::vector<KeyCase> cases = {
-        {Qt::Key_Left, {}, 37},     {Qt::Key_Up, {}, 38},
-        {Qt::Key_Right, {}, 39},    {Qt::Key_Down, {}, 40},
-        {Qt::Key_A, {}, 65},        {Qt::Key_Z, Qt::ShiftModifier, 90},
-        {Qt::Key_0, {}, 48},        {Qt::Key_9, {}, 57},
-        {Qt::Key_Return, {}, 13},   {Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {Qt::Key_Space, {}, 32},    {Qt::Key_Escape, {}, 27},
-        {Qt::Key_Backspace, {}, 8}, {Qt::Key_F1, {}, 112},
-        {Qt::Key_F12, {}, 123},     {Qt::Key_5, Qt::KeypadModifier, 101},
-    };
-    std::vector<int> seen;
-    platform::ShiftState lastShift = 0;
-    form.OnKeyDown = [&](int& key, platform::ShiftState shift) {
-        seen.push_back(key);
-        lastShift = shift;
-    };
-    Show();
-    for (const KeyCase& c : cases) {
-        seen.clear();
-        QTest::keyClick(&form, c.key, c.modifiers);
-        // A held Shift comes first, as a key of its own (16).
-        ASSERT_EQ(seen.size(), c.modifiers & Qt::ShiftModifier ? 2u : 1u) << "Qt key " << c.key;
-        EXPECT_EQ(seen.back(), c.code) << "Qt key " << c.key;
-    }
-    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(lastShift, platform::ssCtrl);
+void PrintTo(const KeySeen& seen, std::ostream* out) {
+    *out << seen.handler << ':' << std::hex << seen.value;
 }
 
-TEST_F(KeyCodes, KeyPressSeesTheTypedCharacterAndCanSwallowIt) {
+using Keys = ShownForm;
+
+TEST_F(Keys, KeyDownSeesTheQtKeyBeforeKeyPressSeesTheTypedCharacter) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text; // what the system sends with the key
+        std::vector<KeySeen> seen;
+    };
+    const Case cases[] = {
+        {"a letter", Qt::Key_A, {}, "a", {{'d', Qt::Key_A}, {'p', u'a'}}},
+        {"a capital, after its Shift",
+         Qt::Key_A,
+         Qt::ShiftModifier,
+         "A",
+         {{'d', Qt::Key_Shift}, {'d', Qt::Key_A}, {'p', u'A'}}},
+        {"Ctrl+letter types a control character",
+         Qt::Key_C,
+         Qt::ControlModifier,
+         "c",
+         {{'d', Qt::Key_Control}, {'d', Qt::Key_C}, {'p', 3}}},
+        {"Enter", Qt::Key_Return, {}, "\r", {{'d', Qt::Key_Return}, {'p', u'\r'}}},
+        {"keypad Enter",
+         Qt::Key_Enter,
+         Qt::KeypadModifier,
+         "\r",
+         {{'d', Qt::Key_Enter}, {'p', u'\r'}}},
+        {"Backspace", Qt::Key_Backspace, {}, "\b", {{'d', Qt::Key_Backspace}, {'p', 8}}},
+        {"Escape", Qt::Key_Escape, {}, "\x1b", {{'d', Qt::Key_Escape}, {'p', 27}}},
+        {"Space", Qt::Key_Space, {}, " ", {{'d', Qt::Key_Space}, {'p', u' '}}},
+        {"keypad 5", Qt::Key_5, Qt::KeypadModifier, "5", {{'d', Qt::Key_5}, {'p', u'5'}}},
+        {"an arrow types nothing", Qt::Key_Left, {}, "", {{'d', Qt::Key_Left}}},
+        {"a lone Alt types nothing", Qt::Key_Alt, {}, "", {{'d', Qt::Key_Alt}}},
+    };
+    std::vector<KeySeen> seen;
+    form.OnKeyDown = [&](int key) { seen.push_back({'d', key}); };
+    form.OnKeyPress = [&](char16_t ch) { seen.push_back({'p', ch}); };
+    Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        QTest::sendKeyEvent(QTest::Click, &form, c.key, QString::fromLatin1(c.text), c.modifiers);
+        EXPECT_EQ(seen, c.seen);
+    }
+}
+
+TEST_F(Keys, AKeyUsedUpOnKeyDownReachesNeitherKeyPressNorTheControl) {
+    auto* edit = new platform::Edit(&form);
+    edit->setGeometry(10, 10, 100, 20);
+    std::u16string typed;
+    edit->OnKeyDown = [](int& key) {
+        if (key == Qt::Key_X || key == Qt::Key_Left)
+            key = platform::KeyUsedUp;
+    };
+    edit->OnKeyPress = [&](char16_t ch) { typed.push_back(ch); };
+    Show();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("axb"));
+    QTest::keyClick(edit, Qt::Key_Left); // the cursor stays at the end
+    QTest::keyClicks(edit, QStringLiteral("c"));
+    EXPECT_EQ(typed, std::u16string(u"abc"));
+    EXPECT_EQ(edit->text(), QStringLiteral("abc"));
+}
+
+TEST_F(Keys, KeyPressSeesTheTypedCharacterAndCanSwallowIt) {
     auto* edit = new platform::Edit(&form);
     edit->setGeometry(10, 10, 100, 20);
     std::u16string typed;
@@ -113,7 +150,7 @@ TEST_F(KeyCodes, KeyPressSeesTheTypedCharacterAndCanSwallowIt) {
 
 struct MouseRecord {
     QString control;
-    MouseButton button;
+    Qt::MouseButton button;
     int x, y;
 };
 
@@ -127,16 +164,16 @@ TEST_F(MouseCapture, AReleaseGoesToTheControlThatTookThePressInItsCoordinates) {
     std::vector<MouseRecord> downs, ups;
     int clicksA = 0, formDowns = 0;
     for (auto [panel, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
-        panel->OnMouseDown = [&downs, name](MouseButton button, platform::ShiftState, int x,
+        panel->OnMouseDown = [&downs, name](Qt::MouseButton button, Qt::MouseButtons, int x,
                                             int y) {
             downs.push_back({name, button, x, y});
         };
-        panel->OnMouseUp = [&ups, name](MouseButton button, platform::ShiftState, int x, int y) {
+        panel->OnMouseUp = [&ups, name](Qt::MouseButton button, int x, int y) {
             ups.push_back({name, button, x, y});
         };
     }
     a->OnClick = [&] { ++clicksA; };
-    form.OnMouseDown = [&](MouseButton, platform::ShiftState, int, int) { ++formDowns; };
+    form.OnMouseDown = [&](Qt::MouseButton, Qt::MouseButtons, int, int) { ++formDowns; };
     Show();
 
     QWindow* window = form.windowHandle();
@@ -154,7 +191,7 @@ TEST_F(MouseCapture, AReleaseGoesToTheControlThatTookThePressInItsCoordinates) {
     EXPECT_EQ(formDowns, 0); // controls keep their presses
 
     QTest::mouseClick(a, Qt::RightButton, {}, QPoint(1, 1));
-    EXPECT_EQ(ups.back().button, MouseButton::Right);
+    EXPECT_EQ(ups.back().button, Qt::RightButton);
     EXPECT_EQ(clicksA, 0); // a click is the left button's
     QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(clicksA, 1);
@@ -169,7 +206,7 @@ TEST_F(MouseCapture, AButtonThatDoesNotCaptureTheRightButtonLetsItsReleaseGoWher
     b->setGeometry(100, 10, 50, 50);
     std::vector<MouseRecord> ups;
     for (auto [button, name] : {std::pair{a, "a"}, std::pair{b, "b"}})
-        button->OnMouseUp = [&ups, name](MouseButton pressed, platform::ShiftState, int x, int y) {
+        button->OnMouseUp = [&ups, name](Qt::MouseButton pressed, int x, int y) {
             ups.push_back({name, pressed, x, y});
         };
     Show();
@@ -199,7 +236,7 @@ TEST_F(MouseCapture, EnterLeaveAndMovesReachTheirHandlers) {
     label->OnMouseEnter = [&] { ++enters; };
     label->OnMouseLeave = [&] { ++leaves; };
     std::vector<QPoint> moves;
-    form.OnMouseMove = [&](platform::ShiftState, int x, int y) { moves.emplace_back(x, y); };
+    form.OnMouseMove = [&](int x, int y) { moves.emplace_back(x, y); };
     Show();
     QTest::mouseMove(label, QPoint(5, 5));
     QTest::mouseMove(&form, QPoint(200, 100));
@@ -207,6 +244,45 @@ TEST_F(MouseCapture, EnterLeaveAndMovesReachTheirHandlers) {
     EXPECT_EQ(leaves, 1);
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(moves.back(), QPoint(200, 100));
+}
+
+// As in Qt's widgets: a quick second press is still a press where no one asks for doubles.
+TEST_F(MouseCapture, TheSecondPressOfADoubleClickIsAPressUnlessTheControlTakesDoubleClicks) {
+    auto* pressOnly = new platform::Panel(&form);
+    pressOnly->setGeometry(10, 10, 50, 50);
+    auto* takesDoubles = new platform::Panel(&form);
+    takesDoubles->setGeometry(100, 10, 50, 50);
+    std::vector<MouseRecord> downs, doubles;
+    for (auto [panel, name] :
+         {std::pair{pressOnly, "press only"}, std::pair{takesDoubles, "takes doubles"}})
+        panel->OnMouseDown = [&downs, name](Qt::MouseButton button, Qt::MouseButtons buttons, int x,
+                                            int y) {
+            EXPECT_EQ(buttons, button);
+            downs.push_back({name, button, x, y});
+        };
+    takesDoubles->OnMouseDoubleClick = [&doubles](Qt::MouseButton button, Qt::MouseButtons buttons,
+                                                  int x, int y) {
+        EXPECT_EQ(buttons, button);
+        doubles.push_back({"takes doubles", button, x, y});
+    };
+    Show();
+    // QTest sends the double click's second press alone.
+    QTest::mouseDClick(pressOnly, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(pressOnly, Qt::LeftButton, {}, QPoint(3, 4));
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].control, "press only");
+    EXPECT_EQ(downs[0].x, 3);
+    EXPECT_EQ(downs[0].y, 4);
+    EXPECT_TRUE(doubles.empty());
+
+    downs.clear();
+    QTest::mouseDClick(takesDoubles, Qt::RightButton, {}, QPoint(5, 6));
+    QTest::mouseRelease(takesDoubles, Qt::RightButton, {}, QPoint(5, 6));
+    EXPECT_TRUE(downs.empty());
+    ASSERT_EQ(doubles.size(), 1u);
+    EXPECT_EQ(doubles[0].button, Qt::RightButton);
+    EXPECT_EQ(doubles[0].x, 5);
+    EXPECT_EQ(doubles[0].y, 6);
 }
 
 // --- handlers and exceptions ------------------------------------------------------------

@@ -328,6 +328,7 @@ TEST_F(Points24WindowTest, EnterChecksWhateverTheModifiers) {
     const Case cases[] = {
         {"Enter", Qt::Key_Return, Qt::NoModifier},
         {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Enter of a keypad the system does not flag", Qt::Key_Enter, Qt::NoModifier},
         {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
         {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
         {"Alt+Enter", Qt::Key_Return, Qt::AltModifier},

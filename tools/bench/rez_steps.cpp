@@ -13,7 +13,6 @@
 #include "CpuTime.h"
 #include "blocks/BlocksWindow.h"
 #include "platform/Application.h"
-#include "platform/Input.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,9 +43,9 @@ class Player {
         if (board.Landed() || first.Row != 0 || first.Col != 5)
             return;
         const int target = 2 * (next_++ % (board.Cols() / 2));
-        int key = target < 5 ? platform::vk::Left : platform::vk::Right;
+        const int key = target < 5 ? Qt::Key_Left : Qt::Key_Right;
         for (int moves = target < 5 ? 5 - target : target - 5; moves > 0; --moves)
-            form_->SteerBrick(key, {});
+            form_->SteerBrick(key);
     }
 
   private:
