@@ -19,7 +19,7 @@ namespace palette = platform::palette;
 using blocks::WellLeft;
 using blocks::WellTop;
 
-const QString MusicFile = QStringLiteral("DAT\\vrn1.mid");
+const QString MusicFile = QStringLiteral("DAT/vrn1.mid");
 
 QRect Rect(const core::Rect& area) {
     return QRect(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1));
@@ -29,7 +29,7 @@ QRect Rect(const core::Rect& area) {
 
 BlocksWindow::BlocksWindow(QWidget* owner, platform::Opener opener, blocks::BrickBoard::Clock clock)
     : platform::Form(owner), opener_(std::move(opener)), game_(std::move(clock)) {
-    OnClose = [this](platform::CloseAction& action) { CloseGame(action); };
+    OnClose = [this] { CloseGame(); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("rez"));
     setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -38,8 +38,7 @@ BlocksWindow::BlocksWindow(QWidget* owner, platform::Opener opener, blocks::Bric
     SetClientSize(blocks::ClientWidth, blocks::ClientHeight);
     BuildControls();
     CenterOnScreen();
-    OnCreate = [this] { Prepare(); };
-    Created();
+    platform::Invoke([this] { Prepare(); });
 }
 
 void BlocksWindow::BuildMenu() {
@@ -110,7 +109,7 @@ void BlocksWindow::Prepare() {
     // Only decoration: a damaged picture is reported once and the game opens without it.
     platform::Invoke([this] {
         platform::LoadPictureIfPresent(hintsPicture,
-                                       platform::BesideExecutable(QStringLiteral("DAT\\20.bmp")));
+                                       platform::BesideExecutable(QStringLiteral("DAT/20.bmp")));
     });
     limePen_ = {palette::Lime, 1, platform::PenStyle::Solid};
     blackPen_ = {palette::Black, 1, platform::PenStyle::Solid};
@@ -153,7 +152,7 @@ void BlocksWindow::Carry(const blocks::Effects& effects) {
         [](const blocks::CloseMusic&) { platform::StopTune(); },
         [this](const blocks::ShowGameOver& e) {
             platform::MessageBox(this, GameOverText(e), QStringLiteral("Melvo提示！"),
-                                 platform::MB_ICONINFORMATION);
+                                 QMessageBox::Information);
             Carry(game_.EndGame());
         });
 }
@@ -219,7 +218,7 @@ void BlocksWindow::ToggleMusic() { Carry(game_.ToggleMusic()); }
 
 void BlocksWindow::ShowHints() {
     platform::MessageBox(this, HintsText(), QStringLiteral("Melvo游戏集V1.21提示："),
-                         platform::MB_ICONINFORMATION);
+                         QMessageBox::Information);
 }
 
 void BlocksWindow::ShowAbout() {
@@ -240,11 +239,10 @@ void BlocksWindow::DimStudioLabel() {
     studioLabel->SetFontColor(palette::Lime);
 }
 
-void BlocksWindow::CloseGame(platform::CloseAction& action) {
+void BlocksWindow::CloseGame() {
     Carry(game_.Close());
     // The launcher leaves showing itself to this window.
     opener_.Show(true);
-    action = platform::CloseAction::Free;
 }
 
 void BlocksWindow::PaintCell(int x, int y, int size) {

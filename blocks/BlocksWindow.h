@@ -75,7 +75,7 @@ class BlocksWindow : public platform::Form {
     static QString HintsText();
 
   protected:
-    void CloseGame(platform::CloseAction& action);
+    void CloseGame();
 
   private:
     void BuildMenu();

@@ -23,9 +23,7 @@ using LabelRow = platform::ControlRow<AboutWindow, platform::Label>;
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* owner)
-    : platform::Form(owner),
-      PictureFile(platform::BesideExecutable(QStringLiteral("DAT\\20.bmp"))) {
-    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+    : platform::Form(owner), PictureFile(platform::BesideExecutable(QStringLiteral("DAT/20.bmp"))) {
     setWindowTitle(QStringLiteral("关于Zirel"));
     SetBorderStyle(platform::BorderStyle::None);
     // The client area is 253 x 373 inside a two-pixel frame in the window colour.
@@ -33,7 +31,7 @@ AboutWindow::AboutWindow(QWidget* owner)
     SetColor(Blue);
     BuildControls();
     CenterOnScreen();
-    OnShow = [this] { FormShow(); };
+    OnShow = [this] { ShowPictureAndMemory(); };
 }
 
 void AboutWindow::BuildControls() {
@@ -103,7 +101,7 @@ void AboutWindow::BuildControls() {
     loadFigure = platform::MakeLabel(bodyPanel, {160, 250, 0, 12}, QString(), figure);
 }
 
-void AboutWindow::FormShow() {
+void AboutWindow::ShowPictureAndMemory() {
     platform::LoadPictureIfPresent(picture, PictureFile);
     const platform::MemoryStatus status = platform::QueryMemoryStatus();
     platform::SetLabelText(memoryFigure,
@@ -114,7 +112,7 @@ void AboutWindow::FormShow() {
 
 void AboutWindow::ShowPromotion() {
     platform::MessageBox(this, QStringLiteral("敬请关注更为华丽的Orvane软件[Sarro]系列极品游戏！"),
-                         QStringLiteral("Melvo游戏集V1.21"), platform::MB_ICONINFORMATION);
+                         QStringLiteral("Melvo游戏集V1.21"), QMessageBox::Information);
 }
 
 void AboutWindow::DragByTitle(Qt::MouseButton button, Qt::MouseButtons, int x, int y) {
@@ -132,5 +130,3 @@ void AboutWindow::ReleaseCloseBar(Qt::MouseButton, int, int) {
     closeBar->SetBevelInner(platform::BevelStyle::Raised);
     close();
 }
-
-void AboutWindow::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

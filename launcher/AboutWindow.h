@@ -26,18 +26,16 @@ class AboutWindow : public platform::Form {
     platform::Label* memoryFigure;
     platform::Label* loadFigure;
 
-    // The picture shown at the top left, if it is there: "DAT\20.bmp" beside the program.
+    // The picture shown at the top left, if it is there: "DAT/20.bmp" beside the program.
     QString PictureFile;
 
-    void FormShow();
+    void ShowPictureAndMemory();
     void ShowPromotion();
     void DragByTitle(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y);
     void PressCloseBar(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y);
     void ReleaseCloseBar(Qt::MouseButton button, int x, int y);
 
   protected:
-    void FormClose(platform::CloseAction& action);
-
   private:
     void BuildControls();
 };

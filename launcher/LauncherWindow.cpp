@@ -37,7 +37,7 @@ const QString MessageTitle = QStringLiteral("Melvo游戏集V1.21提示！");
 } // namespace
 
 LauncherWindow::LauncherWindow() {
-    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+    OnClose = [this] { SlideAwayOnClose(); };
     setWindowTitle(QStringLiteral("Melvo游戏集V1.2"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     SetMainForm(true);
@@ -47,8 +47,7 @@ LauncherWindow::LauncherWindow() {
     BuildControls();
     // Shown or not, the strip keeps to the primary monitor's corner as monitors change.
     platform::Screen::WatchMonitors(this, [this] { PlaceLauncher(); });
-    OnCreate = [this] { FormCreate(); };
-    Created();
+    PlaceLauncher();
 }
 
 void LauncherWindow::BuildControls() {
@@ -113,8 +112,6 @@ QString LauncherWindow::CompanionPath() {
     return platform::ExecutableFolder() + QStringLiteral("Orvane&Zizor");
 #endif
 }
-
-void LauncherWindow::FormCreate() { PlaceLauncher(); }
 
 void LauncherWindow::AfterFirstPaint() {
     // Read once, for every window of the program and for the tray.
@@ -185,7 +182,7 @@ void LauncherWindow::OpenModal(std::unique_ptr<platform::Form> window, bool show
 }
 
 void LauncherWindow::ShowInstructions() {
-    platform::MessageBox(this, InstructionsText, MessageTitle, platform::MB_ICONINFORMATION);
+    platform::MessageBox(this, InstructionsText, MessageTitle, QMessageBox::Information);
 }
 
 platform::Opener LauncherWindow::OpenerForGames() {
@@ -209,8 +206,7 @@ void LauncherWindow::OpenPoints24() { OpenModal(std::make_unique<Points24Window>
 
 void LauncherWindow::Exit() { close(); }
 
-void LauncherWindow::FormClose(platform::CloseAction&) {
-    platform::AnimateWindow(this, 300,
-                            platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_POSITIVE);
+void LauncherWindow::SlideAwayOnClose() {
+    platform::SlideAwayAndWait(this, 300, Qt::BottomEdge);
     trayIcon->SetVisible(false);
 }

@@ -32,7 +32,6 @@ class LauncherWindow : public platform::Form {
     bool InTray() const { return presence_.InTray(); }
     launcher::LauncherState State() const { return presence_.State(); }
 
-    void FormCreate();
     // Puts the strip away to the tray or brings it back (a tray click, a background click).
     void ToggleTray();
     void BackgroundClicked(Qt::MouseButton button, int x, int y);
@@ -51,7 +50,7 @@ class LauncherWindow : public platform::Form {
     static QString CompanionPath();
 
   protected:
-    void FormClose(platform::CloseAction& action);
+    void SlideAwayOnClose();
     bool event(QEvent* event) override;
 
   private:

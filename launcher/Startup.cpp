@@ -26,7 +26,7 @@ int RunMelvogames(platform::Application& app) {
         platform::SingleInstanceLock mutex(QStringLiteral("melvoyoxi"));
         if (mutex.AlreadyExists()) {
             platform::MessageBox(nullptr, SecondStartText, SecondStartTitle,
-                                 platform::MB_ICONINFORMATION);
+                                 QMessageBox::Information);
             return 0;
         }
         app.SetTitle(QStringLiteral("Melvo游戏集v1.21"));

@@ -104,7 +104,7 @@ Application* Application::Instance() {
 void Application::SetTitle(const QString& title) { title_ = title; }
 
 void Application::ShowException(const QString& message) {
-    MessageBox(activeWindow(), message, title_, MB_ICONERROR);
+    MessageBox(activeWindow(), message, title_, QMessageBox::Critical);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: one error box for what escapes a handler; the whole program hidden and shown at once.
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QList>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: drawings that stay until drawn over, with the classic device's edge, pen and text rules.
+
 #include <QColor>
 #include <QFont>
 #include <QImage>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: a button clipped to an ellipse, shaded from its colour, clicked by the left button.
+
 #include "platform/Input.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: controls at fixed places in fixed styles; labels that are never rich text.
+
 #include "platform/Canvas.h"
 #include "platform/Input.h"
 
@@ -97,7 +99,6 @@ class BitBtn : public Button {
 
     void SetGlyph(const QPixmap& glyph);
     const QPixmap& Glyph() const { return glyph_; }
-    int Tag = 0;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the colours of the classic one-pixel 3-D edge.
+
 #include <QColor>
 #include <QPainter>
 #include <QRect>

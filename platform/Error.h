@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: an error whose text the player reads in the error box.
+
 #include <stdexcept>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the face names the windows ask for, mapped onto installed faces of the same style.
+
 #include <QFont>
 #include <QString>
 

@@ -75,7 +75,6 @@ Form::~Form() {
 void Form::ShowModal() {
     QEventLoop loop;
     modalLoop_ = &loop;
-    freeRequested_ = false;
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -242,8 +241,6 @@ bool Form::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void Form::Created() { Invoke(OnCreate); }
-
 void Form::ShowAgain() {
     showingAgain_ = true;
     show();
@@ -251,14 +248,8 @@ void Form::ShowAgain() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    CloseAction action = mainForm_ ? CloseAction::Free : CloseAction::Hide;
-    Invoke(OnClose, action);
-    if (action == CloseAction::None) {
-        event->ignore();
-        return;
-    }
+    Invoke(OnClose);
     event->accept();
-    freeRequested_ = action == CloseAction::Free;
     if (modalLoop_)
         modalLoop_->quit();
     else if (mainForm_)

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: a canvas whose drawings stay; a modal show that returns on close; a fixed client area.
+
 #include "platform/Canvas.h"
 #include "platform/Input.h"
 
@@ -16,17 +18,14 @@ namespace platform {
 
 class MainMenu;
 
-enum class CloseAction { None, Hide, Free };
-
 enum class BorderStyle {
     Single, // a fixed frame with a title bar
     None,   // no frame at all
 };
 
-// A top-level window of the program: modal show, owner, close action, border, stay on
-// top, a main menu above its client area, input handlers, and a canvas that draws on it
-// while it paints (OnPaint) or at any other time. What the canvas draws stays on the
-// window until drawn over.
+// A top-level window of the program: modal show, owner, border, stay on top, a main menu above its
+// client area, input handlers, and a canvas that draws on it while it paints (OnPaint) or at any
+// other time. What the canvas draws stays on the window until drawn over.
 //
 // Every hook is a function member that the window sets in its constructor, like the input
 // handlers; the layer runs each behind its one exception boundary.
@@ -74,26 +73,17 @@ class Form : public QWidget, public InputHandlers {
     std::function<void(const QRegion& repainted)> OnPaint;
     // The window became the program's active window.
     std::function<void()> OnActivate;
-    // Runs once the window is built (see Created).
-    std::function<void()> OnCreate;
     // Runs when the program shows the window; not when it comes back after the whole
     // program was minimised.
     std::function<void()> OnShow;
-    // The window is asked to close: may change the action (Hide, or Free for the main form
-    // and windows that set it); None keeps the window open.
-    std::function<void(CloseAction& action)> OnClose;
+    // The window closes: it is hidden (and the main form's close ends the program).
+    std::function<void()> OnClose;
     // Repaints a rectangle of the client area only.
     void InvalidateRect(const QRect& rect);
     // The region the client area last painted (for tests).
     QRegion LastPaintRegion() const { return lastPaintRegion_; }
 
-    // Whether the last close asked for the window to be freed.
-    bool FreeRequested() const { return freeRequested_; }
-
   protected:
-    // Runs OnCreate; a window calls it once, at the end of its constructor, when its
-    // controls exist.
-    void Created();
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -111,7 +101,6 @@ class Form : public QWidget, public InputHandlers {
 
     QEventLoop* modalLoop_ = nullptr;
     bool mainForm_ = false;
-    bool freeRequested_ = false;
     QPointer<MainMenu> menu_;
     QWidget* client_;
     QImage surface_;

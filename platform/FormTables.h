@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: controls and menu items built from rows of a table.
+
 // Builds a window's controls and menu items from rows of a table: each row names the
 // member that holds the control, where it goes, its text and, optionally, the handler its
 // click runs.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the exception boundary: nothing a handler throws unwinds through Qt.
+
 #include <QObject>
 
 #include <cstddef>

@@ -1,12 +1,13 @@
 #pragma once
 
+// Over Qt: handlers set on any control, release capture, key-down before the typed character.
+
 #include <QWidget>
 
 #include <functional>
 
 class QKeyEvent;
 
-// Over Qt: handlers set on any control, release capture, key-down before the typed character.
 namespace platform {
 
 // A key-down handler sets the key to this to use it up: neither key-press nor the control

@@ -1,6 +1,6 @@
 #pragma once
 
-// Adds over Qt: a MIDI tune that tells how it ended, sounds that cut off the last; never blocks.
+// Over Qt: a MIDI tune that tells how it ended, sounds that cut off the last; never blocks.
 
 #include <QString>
 
@@ -23,7 +23,7 @@ namespace platform {
 // How a tune ended: it played to its end, StopTune stopped it, or another PlayTune replaced it.
 enum class TuneEnd { Finished, Stopped, Replaced };
 
-// Plays the MIDI file once from its beginning (an asset path, written "DAT\x.mid"); one tune
+// Plays the MIDI file once from its beginning (an asset path, written "DAT/x.mid"); one tune
 // plays at a time, so a tune still playing ends as replaced. False when the file is missing or
 // is no MIDI sequence: nothing plays, nothing is told, the tune before goes on. A valid file
 // that the synthesiser still cannot load ends at once, as without a device. `ended` is called

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: a check that a MIDI file is whole, and the default beep (Qt plays no MIDI).
+
 // What the media back end knows of its two file formats.
 
 #include <QByteArray>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: SDL2_mixer, loaded at run time, for the tunes and sounds (Qt plays no MIDI).
+
 // The SDL2_mixer functions the media back end calls. SDL2_mixer drags in some forty libraries
 // (FluidSynth, PulseAudio, JACK, codecs); loading it at run time, on a thread of its own once
 // the program is up, keeps both the start-up and the first sound quick. Only the platform

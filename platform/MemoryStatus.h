@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the machine's memory and its load, which Qt does not report.
+
 #include <cstdint>
 #include <string_view>
 

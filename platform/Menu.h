@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: check marks that only handlers set, radio groups, items that run nothing once gone.
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>

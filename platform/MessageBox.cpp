@@ -22,21 +22,6 @@ MessageBoxResponder& Responder() {
     return responder;
 }
 
-QMessageBox::Icon IconOf(unsigned style) {
-    switch (style & 0xF0) {
-    case MB_ICONHAND:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case 0x30:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
-
 // Centred over its owner when the owner can hold it (a game window), otherwise on the
 // screen (the narrow launcher strip, or no owner); wide enough to show its whole title.
 class SystemMessageBox : public QMessageBox {
@@ -86,20 +71,21 @@ class SystemMessageBox : public QMessageBox {
 
 void SetMessageBoxResponder(MessageBoxResponder responder) { Responder() = std::move(responder); }
 
-int MessageBox(QWidget* owner, const QString& text, const QString& title, unsigned style,
-               std::function<void()> whileOpen) {
+QMessageBox::StandardButton MessageBox(QWidget* owner, const QString& text, const QString& title,
+                                       QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                       std::function<void()> whileOpen) {
+    const bool retryCancel = buttons.testFlag(QMessageBox::Retry);
     if (Responder()) {
         if (whileOpen)
             whileOpen();
-        return Responder()({owner, text, title, style});
+        return Responder()({owner, text, title, icon, buttons});
     }
 
     // The box waits in a loop of its own: hiding it with the rest of the application (the
     // tray) must not end it, and only the user's answer does.
     QPointer<SystemMessageBox> box =
-        new SystemMessageBox(IconOf(style), title, DisplayText(text), owner, std::move(whileOpen));
+        new SystemMessageBox(icon, title, DisplayText(text), owner, std::move(whileOpen));
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-    const bool retryCancel = (style & 0x0F) == MB_RETRYCANCEL;
     if (retryCancel) {
         box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         box->setDefaultButton(QMessageBox::Retry);
@@ -122,12 +108,12 @@ int MessageBox(QWidget* owner, const QString& text, const QString& title, unsign
         box->show();
     loop.exec(QEventLoop::DialogExec);
     if (!box)
-        return retryCancel ? IDCANCEL : IDOK; // its owner went away with it
+        return retryCancel ? QMessageBox::Cancel : QMessageBox::Ok; // its owner went away with it
     const bool retry = box->clickedButton() == box->button(QMessageBox::Retry);
     delete box;
     if (!retryCancel)
-        return IDOK;
-    return retry ? IDRETRY : IDCANCEL;
+        return QMessageBox::Ok;
+    return retry ? QMessageBox::Retry : QMessageBox::Cancel;
 }
 
 } // namespace platform

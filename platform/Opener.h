@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: what an opened window may ask of its opener; neither names the other's class.
+
 #include <functional>
 
 namespace platform {

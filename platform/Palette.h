@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the classic sixteen colours and the two system colours, by name.
+
 #include <QColor>
 
 // The classic sixteen colours by name, and the two system colours the windows use.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the classic panel: a border, two bevels and a centred caption.
+
 #include "platform/Input.h"
 
 #include <QColor>

@@ -13,26 +13,17 @@ QString ExecutableFolder() {
     return folder;
 }
 
-QString NativeRelative(const QString& backslashPath) {
-    QString path = backslashPath;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path;
-}
-
-QString BesideExecutable(const QString& backslashPath) {
-    return ExecutableFolder() + NativeRelative(backslashPath);
-}
+QString BesideExecutable(const QString& relativePath) { return ExecutableFolder() + relativePath; }
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
-QString AssetPath(const QString& backslashPath) {
-    const QString relative = NativeRelative(backslashPath);
-    if (FileExists(relative))
-        return relative;
-    const QString beside = BesideExecutable(backslashPath);
+QString AssetPath(const QString& relativePath) {
+    if (FileExists(relativePath))
+        return relativePath;
+    const QString beside = BesideExecutable(relativePath);
     if (FileExists(beside))
         return beside;
-    return relative;
+    return relativePath;
 }
 
 } // namespace platform

@@ -184,10 +184,10 @@ QImage LoadImageForRatio(const QString& path, qreal ratio) {
 
 QPixmap LoadPicture(const QString& path) { return QPixmap::fromImage(LoadImage(path)); }
 
-QPixmap LoadAssetPicture(const QString& backslashPath) {
-    return LoadPicture(AssetPath(backslashPath));
+QPixmap LoadAssetPicture(const QString& relativePath) {
+    return LoadPicture(AssetPath(relativePath));
 }
 
-QImage LoadAssetImage(const QString& backslashPath) { return LoadImage(AssetPath(backslashPath)); }
+QImage LoadAssetImage(const QString& relativePath) { return LoadImage(AssetPath(relativePath)); }
 
 } // namespace platform

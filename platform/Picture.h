@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the classic load errors, truncated files refused, @2x doubles on dense screens.
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -40,10 +42,9 @@ QSize SurfacePixels(QSize units, qreal ratio);
 // `dest` (in units).
 void DrawImageRect(QPainter& painter, const QRect& dest, const QImage& image, const QRect& source);
 
-// The same for a picture of the asset folder, named with backslashes ("DAT\ee.ico") and
-// looked for where AssetPath looks.
-QPixmap LoadAssetPicture(const QString& backslashPath);
-QImage LoadAssetImage(const QString& backslashPath);
+// The same for a picture of the asset folder ("DAT/ee.ico"), looked for where AssetPath looks.
+QPixmap LoadAssetPicture(const QString& relativePath);
+QImage LoadAssetImage(const QString& relativePath);
 
 // Whether a bitmap or icon file holds every byte its headers declare (other formats: true).
 // Qt's readers would fill what is missing from memory nobody wrote.

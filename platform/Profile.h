@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the classic INI semantics: code page 936, key-by-key writes, a user copy.
+
 #include "core/ProfileFile.h"
 
 #include <QString>

@@ -27,8 +27,8 @@ namespace platform::Screen {
 namespace {
 
 struct CursorState {
-    std::map<int, QCursor> table;
-    int applicationCursor = crDefault;
+    std::map<QString, QCursor> named;
+    QString applicationCursor; // empty: each window's own
     int displayCount = 0;
     bool overriding = false;
 };
@@ -38,21 +38,9 @@ CursorState& State() {
     return state;
 }
 
-QCursor CursorOf(int index) {
-    switch (index) {
-    case crNone:
-        return QCursor(Qt::BlankCursor);
-    case crIBeam:
-        return QCursor(Qt::IBeamCursor);
-    case crHelp:
-        return QCursor(Qt::WhatsThisCursor);
-    case crHandPoint:
-        return QCursor(Qt::PointingHandCursor);
-    default:
-        break;
-    }
-    const auto found = State().table.find(index);
-    return found != State().table.end() ? found->second : QCursor(Qt::ArrowCursor);
+QCursor CursorNamed(const QString& name) {
+    const auto found = State().named.find(name);
+    return found != State().named.end() ? found->second : QCursor(Qt::ArrowCursor);
 }
 
 // One override of Qt's stack stands for both the application cursor and a hidden pointer.
@@ -61,14 +49,14 @@ void ApplyOverride() {
     if (!qGuiApp)
         return;
     const bool hidden = state.displayCount < 0;
-    const bool wanted = hidden || state.applicationCursor != crDefault;
+    const bool wanted = hidden || !state.applicationCursor.isEmpty();
     if (!wanted) {
         if (state.overriding)
             QGuiApplication::restoreOverrideCursor();
         state.overriding = false;
         return;
     }
-    const QCursor cursor = hidden ? QCursor(Qt::BlankCursor) : CursorOf(state.applicationCursor);
+    const QCursor cursor = hidden ? QCursor(Qt::BlankCursor) : CursorNamed(state.applicationCursor);
     if (state.overriding) {
         QGuiApplication::changeOverrideCursor(cursor);
     } else {
@@ -326,17 +314,17 @@ void WatchMonitors(QObject* context, std::function<void()> changed) {
                      &ReportMonitorsChanged);
 }
 
-void SetCursorAt(int index, const QCursor& cursor) {
-    State().table[index] = cursor;
+void AddCursor(const QString& name, const QCursor& cursor) {
+    State().named[name] = cursor;
     ApplyOverride();
 }
 
-void RemoveCursorAt(int index) {
-    State().table.erase(index);
+void RemoveCursor(const QString& name) {
+    State().named.erase(name);
     ApplyOverride();
 }
 
-bool HasCursorAt(int index) { return State().table.count(index) != 0; }
+bool HasCursor(const QString& name) { return State().named.count(name) != 0; }
 
 QCursor LoadCursorFile(const QString& path) { return LoadCursorFileForRatio(path, PrimaryRatio()); }
 
@@ -353,12 +341,12 @@ QCursor LoadCursorFileForRatio(const QString& path, qreal ratio) {
     return ScaledCursor(single.image, single.hotSpot, ratio, 1);
 }
 
-void SetCursor(int index) {
-    State().applicationCursor = index;
+void SetCursor(const QString& name) {
+    State().applicationCursor = name;
     ApplyOverride();
 }
 
-int Cursor() { return State().applicationCursor; }
+QString Cursor() { return State().applicationCursor; }
 
 int ShowCursor(bool show) {
     State().displayCount += show ? 1 : -1;

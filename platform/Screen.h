@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: Xinerama heads as monitors, windows kept on one, named cursors with a count.
+
 #include <QCursor>
 #include <QList>
 #include <QPoint>
@@ -13,16 +15,6 @@ class QObject;
 class QWidget;
 
 namespace platform {
-
-// Cursor indices: the program's own cursors take positive ones.
-enum CursorIndex : int {
-    crDefault = 0,
-    crNone = -1,
-    crArrow = -2,
-    crIBeam = -4,
-    crHelp = -20,
-    crHandPoint = -21,
-};
 
 // The monitors: where windows go and how they stay there; the cursor table and the cursor of
 // the whole application. Qt gives one screen a monitor, except on an X server without RandR,
@@ -56,10 +48,10 @@ void KeepOnMonitors(QWidget* window);
 // the signals Qt gives for one such change make one call. Ends with the context.
 void WatchMonitors(QObject* context, std::function<void()> changed);
 
-// The cursor table.
-void SetCursorAt(int index, const QCursor& cursor);
-void RemoveCursorAt(int index);
-bool HasCursorAt(int index);
+// The program's own cursors, by name.
+void AddCursor(const QString& name, const QCursor& cursor);
+void RemoveCursor(const QString& name);
+bool HasCursor(const QString& name);
 // Reads a cursor file (.cur, with its hot spot); an arrow when it cannot be read. It shows
 // at its own size in the program's units: on a screen with a device pixel ratio above 1 from
 // its double "name@2x.cur" where that is there, else from its own pixels enlarged.
@@ -67,10 +59,10 @@ QCursor LoadCursorFile(const QString& path);
 // The same for a screen of this device pixel ratio.
 QCursor LoadCursorFileForRatio(const QString& path, qreal ratio);
 
-// The cursor shown over every window of the program in place of their own; crDefault
-// gives every window its own cursor back. An index missing from the table shows an arrow.
-void SetCursor(int index);
-int Cursor();
+// The named cursor shown over every window of the program in place of their own; an empty
+// name gives every window its own cursor back. A name not added shows an arrow.
+void SetCursor(const QString& name);
+QString Cursor();
 
 // The pointer's display count: each hide lowers it, each show raises it, and the pointer
 // shows while it is 0 or more. Returns the new count.

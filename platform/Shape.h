@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the classic rounded rectangle, its corner a quarter of the shorter side.
+
 #include "platform/Input.h"
 
 #include <QBrush>

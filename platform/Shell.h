@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: programs started without a shell; only http and https addresses opened.
+
 #include <QString>
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: a per-session lock that the kernel frees however its holder ends.
+
 #include <QString>
 
 namespace platform {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the time to the first paint, for start-up benchmarks.
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

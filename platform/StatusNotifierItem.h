@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: a StatusNotifier item made and taken away as hosts come and go.
+
 #include <QIcon>
 #include <QObject>
 #include <QString>

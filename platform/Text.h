@@ -1,8 +1,10 @@
 #pragma once
 
+// Over Qt: lone carriage returns kept in texts and shown as line breaks; UTF-8 model texts.
+
 #include <QString>
 
-#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -14,6 +16,8 @@ inline QString DisplayText(QString text) {
     return text;
 }
 
-inline QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline QString Q(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 } // namespace platform

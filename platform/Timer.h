@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: the 15 ms floor of the classic timer; ticks that never overlap.
+
 #include <QObject>
 #include <QTimer>
 
@@ -21,7 +23,6 @@ class Timer : public QObject {
     int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
 
-    int Tag = 0;
     std::function<void()> OnTimer;
 
   private:

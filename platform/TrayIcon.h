@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: an icon that follows the panel: StatusNotifier hosts that come and go, X trays.
+
 #include "platform/StatusNotifierItem.h"
 
 #include <QAbstractNativeEventFilter>

@@ -135,14 +135,16 @@ void DragWindow(QWidget* window, QWidget* grabbedControl, QPoint press) {
     new ManualDrag(window, grabbedControl, grabbedControl->mapToGlobal(QPointF(press)));
 }
 
-void SlideAway(QWidget* window, int milliseconds, unsigned flags, std::function<void()> done) {
-    if (!(flags & AW_HIDE)) {
-        window->show();
-    } else if (!window->isVisible() || milliseconds <= 0) {
+void SlideAway(QWidget* window, int milliseconds, Qt::Edges towards, std::function<void()> done) {
+    if (!window->isVisible() || milliseconds <= 0) {
         window->hide();
     } else {
-        const int dx = (flags & AW_HOR_POSITIVE) ? 1 : (flags & AW_HOR_NEGATIVE) ? -1 : 0;
-        const int dy = (flags & AW_VER_POSITIVE) ? 1 : (flags & AW_VER_NEGATIVE) ? -1 : 0;
+        const int dx = towards.testFlag(Qt::RightEdge)  ? 1
+                       : towards.testFlag(Qt::LeftEdge) ? -1
+                                                        : 0;
+        const int dy = towards.testFlag(Qt::BottomEdge) ? 1
+                       : towards.testFlag(Qt::TopEdge)  ? -1
+                                                        : 0;
         const auto [picture, start] = PictureOf(window);
         auto* slide =
             new SlideSnapshot(picture, start, QPoint(dx, dy), milliseconds, std::move(done));
@@ -154,10 +156,10 @@ void SlideAway(QWidget* window, int milliseconds, unsigned flags, std::function<
         done();
 }
 
-void AnimateWindow(QWidget* window, int milliseconds, unsigned flags) {
+void SlideAwayAndWait(QWidget* window, int milliseconds, Qt::Edges towards) {
     QEventLoop wait;
     bool ended = false;
-    SlideAway(window, milliseconds, flags, [&] {
+    SlideAway(window, milliseconds, towards, [&] {
         ended = true;
         wait.quit();
     });

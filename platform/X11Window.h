@@ -1,5 +1,7 @@
 #pragma once
 
+// Over Qt: what only the X server knows: task-bar hints, Xinerama heads, frame places, trays.
+
 #include <QList>
 #include <QRect>
 

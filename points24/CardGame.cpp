@@ -59,7 +59,7 @@ std::string ClockText(std::int32_t seconds) {
     return "使用时间：" + std::to_string(seconds) + "秒";
 }
 
-std::string CardPicturePath(std::int32_t value) { return "DAT\\" + std::to_string(value) + ".bmp"; }
+std::string CardPicturePath(std::int32_t value) { return "DAT/" + std::to_string(value) + ".bmp"; }
 
 Effects TwentyFourGame::BeginDeal(std::int64_t secondsSinceEpoch) {
     generator_.seed(static_cast<std::uint32_t>(secondsSinceEpoch));

@@ -37,7 +37,7 @@ CheckOutcome CheckAnswer(const std::string& text, const Cards& cards);
 // "使用时间：" + n + "秒"
 std::string ClockText(std::int32_t seconds);
 
-// "DAT\" + n + ".bmp"
+// "DAT/" + n + ".bmp"
 std::string CardPicturePath(std::int32_t value);
 
 // Effects for the window to carry out.
@@ -46,7 +46,7 @@ struct RetitleStart {
     std::string Caption;
     bool operator==(const RetitleStart&) const = default;
 };
-// Card index (0..3) shows the picture of the asset folder, written "DAT\n.bmp".
+// Card index (0..3) shows the picture of the asset folder, written "DAT/n.bmp".
 struct ShowCard {
     int Index;
     std::string Picture;

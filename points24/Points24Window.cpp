@@ -39,7 +39,6 @@ using ButtonRow = platform::ControlRow<Points24Window, platform::Button>;
 
 Points24Window::Points24Window(QWidget* owner)
     : platform::Form(owner), secondsClock(core::SecondsSinceEpoch) {
-    OnClose = [this](platform::CloseAction& action) { FreeOnClose(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("快速算"));
     SetClientSize(528, 326);
@@ -119,7 +118,7 @@ void Points24Window::Check() { Carry(game_.Check(expressionBox->text().toStdStri
 void Points24Window::CloseWindow() { close(); }
 
 void Points24Window::ShowHelp() {
-    platform::MessageBox(this, HelpText, QStringLiteral("帮助："), platform::MB_ICONINFORMATION);
+    platform::MessageBox(this, HelpText, QStringLiteral("帮助："), QMessageBox::Information);
 }
 
 void Points24Window::CheckOnEnter(int key) {
@@ -133,10 +132,6 @@ void Points24Window::FilterTypedKey(char16_t& key) {
 }
 
 void Points24Window::Tick() { Carry(game_.Tick()); }
-
-void Points24Window::FreeOnClose(platform::CloseAction& action) {
-    action = platform::CloseAction::Free;
-}
 
 void Points24Window::Carry(const points24::Effects& effects) {
     core::Apply(
@@ -155,9 +150,9 @@ void Points24Window::Carry(const points24::Effects& effects) {
             platform::SetLabelText(clockLabel, platform::Q(e.Text), false);
         },
         [this](const points24::ShowOutcome& e) {
-            const unsigned icon = e.Outcome.Icon == points24::MessageIcon::Information
-                                      ? platform::MB_ICONINFORMATION
-                                      : platform::MB_ICONERROR;
+            const QMessageBox::Icon icon = e.Outcome.Icon == points24::MessageIcon::Information
+                                               ? QMessageBox::Information
+                                               : QMessageBox::Critical;
             platform::MessageBox(this, platform::Q(e.Outcome.Text), platform::Q(e.Outcome.Title),
                                  icon);
         });

@@ -47,8 +47,6 @@ class Points24Window : public platform::Form {
     core::SecondsClock secondsClock;
 
   protected:
-    void FreeOnClose(platform::CloseAction& action);
-
   private:
     void BuildControls();
     void Carry(const points24::Effects& effects);

@@ -9,7 +9,7 @@ Effects PuppyGame::Prepare() {
     StayTicks = first.StayTicks;
     SpawnRange = first.SpawnRange;
     GameTicks = first.GameTicks;
-    return {SetCursor{crMalet}};
+    return {SetCursor{MalletCursor}};
 }
 
 Effects PuppyGame::Start() {
@@ -68,7 +68,7 @@ Effects PuppyGame::Tick(std::int32_t randomValue) {
 }
 
 Effects PuppyGame::Strike(std::int32_t X, std::int32_t Y) {
-    Effects effects{SetCursor{crMaletDown}, PlayStrikeSound{}};
+    Effects effects{SetCursor{MalletDownCursor}, PlayStrikeSound{}};
     if (GameOver || Paused) {
         return effects;
     }
@@ -94,7 +94,7 @@ Effects PuppyGame::Strike(std::int32_t X, std::int32_t Y) {
     return effects;
 }
 
-Effects PuppyGame::LiftMallet() { return {SetCursor{crMalet}}; }
+Effects PuppyGame::LiftMallet() { return {SetCursor{MalletCursor}}; }
 
 Effects PuppyGame::Stop() {
     Effects effects;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace puppy {
 
@@ -21,11 +22,11 @@ inline constexpr std::array<core::Point, HoleCount> HolePos{
 // Size of the "Live" and "Dead" pictures.
 inline constexpr core::Size PictureSize{32, 32};
 
-// Custom cursor indexes of the mallet and the striking mallet.
-inline constexpr int crMalet = 5;
-inline constexpr int crMaletDown = 6;
+// Names of the program's cursors: the mallet and the striking mallet.
+inline constexpr std::string_view MalletCursor = "mallet";
+inline constexpr std::string_view MalletDownCursor = "mallet-down";
 
-inline constexpr const char* StrikeSoundFile = "DAT\\BeepWAV.wav";
+inline constexpr const char* StrikeSoundFile = "DAT/BeepWAV.wav";
 
 struct Level {
     std::int32_t GameTicks;
@@ -97,9 +98,9 @@ struct ShowGameOverMarks {
 struct PlayStrikeSound {
     bool operator==(const PlayStrikeSound&) const = default;
 };
-// The application-wide cursor: crMalet or crMaletDown.
+// The application-wide cursor: MalletCursor or MalletDownCursor.
 struct SetCursor {
-    int Cursor;
+    std::string_view Name;
     bool operator==(const SetCursor&) const = default;
 };
 // The level menu's check mark on this level's item alone.

@@ -33,7 +33,7 @@ const char* const LevelCaptions[puppy::LevelCount] = {"走狗级", "奔狗级", 
 } // namespace
 
 PuppyWindow::PuppyWindow(QWidget* owner) : platform::Form(owner) {
-    OnClose = [this](platform::CloseAction& action) { SlideAwayOnClose(action); };
+    OnClose = [this] { SlideAwayOnClose(); };
     setWindowTitle(QStringLiteral("zuz"));
     SetBorderStyle(platform::BorderStyle::Single);
     SetStayOnTop(true);
@@ -43,8 +43,7 @@ PuppyWindow::PuppyWindow(QWidget* owner) : platform::Form(owner) {
     Canvas.Brush.Color = Qt::black;
     BuildControls();
     CenterOnScreen();
-    OnCreate = [this] { Prepare(); };
-    Created();
+    platform::Invoke([this] { Prepare(); });
 }
 
 PuppyWindow::~PuppyWindow() { TearDown(); }
@@ -123,10 +122,11 @@ void PuppyWindow::BuildControls() {
 }
 
 void PuppyWindow::Prepare() {
-    platform::Screen::SetCursorAt(puppy::crMalet,
-                                  platform::Screen::LoadCursorFile(QStringLiteral(":/Malet.cur")));
-    platform::Screen::SetCursorAt(
-        puppy::crMaletDown, platform::Screen::LoadCursorFile(QStringLiteral(":/MaletDown.cur")));
+    platform::Screen::AddCursor(platform::Q(puppy::MalletCursor),
+                                platform::Screen::LoadCursorFile(QStringLiteral(":/Malet.cur")));
+    platform::Screen::AddCursor(
+        platform::Q(puppy::MalletDownCursor),
+        platform::Screen::LoadCursorFile(QStringLiteral(":/MaletDown.cur")));
 
     auto generator =
         std::make_shared<core::Random>(static_cast<std::uint32_t>(core::SecondsSinceEpoch()));
@@ -155,9 +155,9 @@ void PuppyWindow::TearDown() {
 }
 
 void PuppyWindow::RestoreCursors() {
-    platform::Screen::RemoveCursorAt(puppy::crMalet);
-    platform::Screen::RemoveCursorAt(puppy::crMaletDown);
-    platform::Screen::SetCursor(platform::crDefault);
+    platform::Screen::RemoveCursor(platform::Q(puppy::MalletCursor));
+    platform::Screen::RemoveCursor(platform::Q(puppy::MalletDownCursor));
+    platform::Screen::SetCursor({});
 }
 
 void PuppyWindow::Carry(const puppy::Effects& effects) {
@@ -191,7 +191,7 @@ void PuppyWindow::Carry(const puppy::Effects& effects) {
         [](const puppy::PlayStrikeSound&) {
             platform::PlaySoundFile(QString::fromUtf8(puppy::StrikeSoundFile));
         },
-        [](const puppy::SetCursor& e) { platform::Screen::SetCursor(e.Cursor); },
+        [](const puppy::SetCursor& e) { platform::Screen::SetCursor(platform::Q(e.Name)); },
         [this](const puppy::MarkLevel& e) {
             for (int i = 0; i < puppy::LevelCount; ++i)
                 levelItems[i]->SetChecked(e.Level == i + 1);
@@ -221,18 +221,15 @@ void PuppyWindow::ShowLevelMenu() {
 void PuppyWindow::ChooseLevel(int level) { Carry(game_.SetLevel(level)); }
 
 void PuppyWindow::ShowHelp() {
-    platform::MessageBox(this, HelpText, QStringLiteral("zuz提示"), platform::MB_OK);
+    platform::MessageBox(this, HelpText, QStringLiteral("zuz提示"), QMessageBox::NoIcon);
 }
 
 void PuppyWindow::CloseWindow() { close(); }
 
-void PuppyWindow::SlideAwayOnClose(platform::CloseAction& action) {
+void PuppyWindow::SlideAwayOnClose() {
     // No tick may change the game behind the window's picture while it slides away; the
     // picture slides on its own, so the window closes at once.
     tickTimer->SetEnabled(false);
-    platform::SlideAway(this, 200,
-                        platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_NEGATIVE |
-                            platform::AW_HOR_POSITIVE);
+    platform::SlideAway(this, 200, Qt::TopEdge | Qt::RightEdge);
     RestoreCursors();
-    action = platform::CloseAction::Free;
 }

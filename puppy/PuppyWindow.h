@@ -68,7 +68,7 @@ class PuppyWindow : public platform::Form {
     std::function<std::int32_t()> nextRandom;
 
   protected:
-    void SlideAwayOnClose(platform::CloseAction& action);
+    void SlideAwayOnClose();
 
   private:
     void BuildControls();

@@ -42,12 +42,12 @@ const QString LostText =
                    "伸张吗？我们的家园要永远被这些强盗的T族占领吗?!\r\r\t        "
                    "（注：『取消』则退出本程序！）");
 
-const QString ArbiterFile = QStringLiteral("DAT\\ee.ico");
-const QString NeedleFile = QStringLiteral("DAT\\pp.ico");
-const QString BackFile = QStringLiteral("DAT\\bj11.jpg");
+const QString ArbiterFile = QStringLiteral("DAT/ee.ico");
+const QString NeedleFile = QStringLiteral("DAT/pp.ico");
+const QString BackFile = QStringLiteral("DAT/bj11.jpg");
 // The hit sound is the opening sound, from the asset folder too: a program started from a
 // menu has no useful working folder.
-const QString SoundFile = QStringLiteral("DAT\\WAV1.wav");
+const QString SoundFile = QStringLiteral("DAT/WAV1.wav");
 
 QRect ToRect(const core::Rect& box) {
     return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
@@ -56,7 +56,7 @@ QRect ToRect(const core::Rect& box) {
 } // namespace
 
 RescueWindow::RescueWindow(QWidget* owner) : platform::Form(owner) {
-    OnClose = [this](platform::CloseAction& action) { CloseGame(action); };
+    OnClose = [this] { CloseGame(); };
     setWindowTitle(QStringLiteral("救神族"));
     SetBorderStyle(platform::BorderStyle::None);
     SetClientSize(123, 73);
@@ -85,7 +85,7 @@ void RescueWindow::TellStory() {
         // While the player reads the story, the surfaces are made on another thread and the
         // window's buffer here.
         PrepareSurfaces();
-        platform::MessageBox(this, StoryText, StoryTitle, platform::MB_ICONINFORMATION,
+        platform::MessageBox(this, StoryText, StoryTitle, QMessageBox::Information, QMessageBox::Ok,
                              [this] { PrepareBackingStore(); });
         Carry(game_.Open());
         // ShowModal brings the window to the foreground once it is shown.
@@ -307,12 +307,12 @@ void RescueWindow::Carry(const rescue::Effects& effects) {
 }
 
 void RescueWindow::AskAfterFall() {
-    const int answer = platform::MessageBox(this, LostText, LostTitle,
-                                            platform::MB_ICONQUESTION | platform::MB_RETRYCANCEL);
+    const QMessageBox::StandardButton answer = platform::MessageBox(
+        this, LostText, LostTitle, QMessageBox::Question, QMessageBox::Retry | QMessageBox::Cancel);
     if (givenUp_)
         return; // the pictures went while the question was open
-    Carry(game_.AnswerLostAttempt(answer == platform::IDRETRY ? rescue::LostAnswer::Retry
-                                                              : rescue::LostAnswer::Cancel));
+    Carry(game_.AnswerLostAttempt(answer == QMessageBox::Retry ? rescue::LostAnswer::Retry
+                                                               : rescue::LostAnswer::Cancel));
 }
 
 void RescueWindow::Release() {
@@ -334,8 +334,7 @@ void RescueWindow::HidePointer(bool hide) {
     pointerHidden_ = hide;
 }
 
-void RescueWindow::CloseGame(platform::CloseAction& action) {
-    action = platform::CloseAction::Free;
+void RescueWindow::CloseGame() {
     // Closing by the window manager while an attempt runs must not strand a hidden pointer.
     stepTimer->SetEnabled(false);
     HidePointer(false);

@@ -44,7 +44,7 @@ class RescueWindow : public platform::Form {
     bool PointerHidden() const { return pointerHidden_; }
 
   protected:
-    void CloseGame(platform::CloseAction& action);
+    void CloseGame();
     void paintEvent(QPaintEvent* event) override;
 
   private:

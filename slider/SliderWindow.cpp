@@ -14,8 +14,8 @@ using namespace platform::palette;
 constexpr int FrameWidth = 2;
 
 const char* const PiecePictures[slider::PieceCount] = {
-    "DAT\\21.bmp", "DAT\\18.bmp", "DAT\\22.bmp", "DAT\\23.bmp", "DAT\\19.bmp",
-    "DAT\\24.bmp", "DAT\\14.bmp", "DAT\\15.bmp", "DAT\\16.bmp", "DAT\\17.bmp",
+    "DAT/21.bmp", "DAT/18.bmp", "DAT/22.bmp", "DAT/23.bmp", "DAT/19.bmp",
+    "DAT/24.bmp", "DAT/14.bmp", "DAT/15.bmp", "DAT/16.bmp", "DAT/17.bmp",
 };
 
 struct Verse {
@@ -38,7 +38,6 @@ const QString WinTitle = QStringLiteral("恭喜");
 
 SliderWindow::SliderWindow(QWidget* owner, platform::Opener opener)
     : platform::Form(owner), opener_(std::move(opener)) {
-    OnClose = [this](platform::CloseAction& action) { FreeOnClose(action); };
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("华容道"));
     SetClientSize(535 + 2 * FrameWidth, 366 + 2 * FrameWidth);
@@ -115,14 +114,11 @@ void SliderWindow::MakePieces() {
         const core::Point at = game_.Board().PiecePos[i];
         const core::Size size = game_.Board().PieceSize[i];
         piece->setGeometry(at.X, at.Y, size.Width, size.Height);
-        piece->Tag = i;
-        // Neither handler looks at the buttons.
+        // Neither handler looks at the mouse buttons.
         piece->OnMouseDown = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
             PressPiece(x, y);
         };
-        piece->OnMouseUp = [this, piece](Qt::MouseButton, int x, int y) {
-            ReleasePiece(piece, x, y);
-        };
+        piece->OnMouseUp = [this, i](Qt::MouseButton, int x, int y) { ReleasePiece(i, x, y); };
         pieces[i] = piece;
     }
     // Board first, then the side panel's buttons.
@@ -137,9 +133,7 @@ void SliderWindow::MakePieces() {
 
 void SliderWindow::PressPiece(int x, int y) { Carry(game_.Press(x, y)); }
 
-void SliderWindow::ReleasePiece(platform::BitBtn* piece, int x, int y) {
-    Carry(game_.Release(piece->Tag, x, y));
-}
+void SliderWindow::ReleasePiece(int piece, int x, int y) { Carry(game_.Release(piece, x, y)); }
 
 void SliderWindow::Tick() { Carry(game_.Tick()); }
 
@@ -160,10 +154,6 @@ void SliderWindow::HighlightWelcome(bool highlighted) {
     welcomeLabel->SetFontColor(highlighted ? Red : Lime);
 }
 
-void SliderWindow::FreeOnClose(platform::CloseAction& action) {
-    action = platform::CloseAction::Free;
-}
-
 void SliderWindow::Carry(const slider::Effects& effects) {
     core::Apply(
         effects,
@@ -175,7 +165,7 @@ void SliderWindow::Carry(const slider::Effects& effects) {
             clockLabel->setText(QStringLiteral("已过时间：") + QString::number(e.Seconds) + "秒");
         },
         [this](const slider::AnnounceWin&) {
-            platform::MessageBox(this, WinText, WinTitle, platform::MB_OK);
+            platform::MessageBox(this, WinText, WinTitle, QMessageBox::NoIcon);
             Carry(game_.WinAnnounced());
         },
         [this](const slider::ShowWinTime& e) {
@@ -183,6 +173,6 @@ void SliderWindow::Carry(const slider::Effects& effects) {
             platform::MessageBox(this,
                                  WinText + QStringLiteral("，你所花时间为：") +
                                      QString::number(e.Seconds) + "秒",
-                                 WinTitle, platform::MB_OK);
+                                 WinTitle, QMessageBox::NoIcon);
         });
 }

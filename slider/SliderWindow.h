@@ -37,7 +37,7 @@ class SliderWindow : public platform::Form {
 
     // A press and a release on a piece button, at x, y in that button's coordinates.
     void PressPiece(int x, int y);
-    void ReleasePiece(platform::BitBtn* piece, int x, int y);
+    void ReleasePiece(int piece, int x, int y);
     // One second of the clock.
     void Tick();
     void Restart();
@@ -47,8 +47,6 @@ class SliderWindow : public platform::Form {
     void HighlightWelcome(bool highlighted);
 
   protected:
-    void FreeOnClose(platform::CloseAction& action);
-
   private:
     void BuildControls();
     void MakePieces();

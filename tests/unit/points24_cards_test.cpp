@@ -141,8 +141,8 @@ TEST(Points24Cards, ClockTextCountsTheTicksAndEachValueHasItsPicture) {
     EXPECT_EQ(game.UsedSeconds, 2);
     EXPECT_EQ(points24::ClockText(0), "使用时间：0秒");
     EXPECT_EQ(points24::ClockText(125), "使用时间：125秒");
-    EXPECT_EQ(points24::CardPicturePath(1), "DAT\\1.bmp");
-    EXPECT_EQ(points24::CardPicturePath(13), "DAT\\13.bmp");
+    EXPECT_EQ(points24::CardPicturePath(1), "DAT/1.bmp");
+    EXPECT_EQ(points24::CardPicturePath(13), "DAT/13.bmp");
 }
 
 TEST(Points24Game, ADealRunsTheClockFromZeroAndACheckStopsItAndJudges) {

@@ -34,7 +34,7 @@ void PrintTo(const ShowGameOverMarks& e, std::ostream* os) {
     *os << (e.Visible ? "show" : "hide") << " game-over marks";
 }
 void PrintTo(const PlayStrikeSound&, std::ostream* os) { *os << "strike sound"; }
-void PrintTo(const SetCursor& e, std::ostream* os) { *os << "cursor " << e.Cursor; }
+void PrintTo(const SetCursor& e, std::ostream* os) { *os << "cursor " << e.Name; }
 void PrintTo(const MarkLevel& e, std::ostream* os) { *os << "mark level " << e.Level; }
 
 } // namespace puppy
@@ -96,7 +96,7 @@ class PuppyGameTest : public ::testing::Test {
 
 TEST_F(PuppyGameTest, CreationSetsLevelOneWithNoGameAndTheMallet) {
     PuppyGame fresh;
-    EXPECT_EQ(fresh.Prepare(), (Effects{SetCursor{crMalet}}));
+    EXPECT_EQ(fresh.Prepare(), (Effects{SetCursor{MalletCursor}}));
     EXPECT_TRUE(fresh.GameOver);
     EXPECT_FALSE(fresh.Paused);
     EXPECT_EQ(fresh.GameTicks, 150);
@@ -381,10 +381,10 @@ TEST_F(PuppyGameTest, StrikeGeometryIsStrictOnTheFirstRowAndColumn) {
             g.Tick(hole);
             const Point p = Inside(hole, c.dx, c.dy);
             const Effects effects = g.Strike(p.X, p.Y);
-            const Effects expected = c.hit ? Effects{SetCursor{crMaletDown}, PlayStrikeSound{},
+            const Effects expected = c.hit ? Effects{SetCursor{MalletDownCursor}, PlayStrikeSound{},
                                                      DrawPicture{Picture::Dead, HolePos[hole]},
                                                      ShowScore{Texts(149, 0, 1, 0, 5)}}
-                                           : Effects{SetCursor{crMaletDown}, PlayStrikeSound{},
+                                           : Effects{SetCursor{MalletDownCursor}, PlayStrikeSound{},
                                                      ShowScore{Texts(149, 0, 0, 1, -2)}};
             EXPECT_EQ(effects, expected);
             EXPECT_EQ(g.Holes[hole], (c.hit ? Hole{21, true} : Hole{11, false}));
@@ -396,7 +396,7 @@ TEST_F(PuppyGameTest, StrikeOnAStruckPictureOrAnEmptyHoleIsAMiss) {
     game.Start();
     Tick(0);
     Strike(Inside(0));
-    EXPECT_EQ(Strike(Inside(0)), (Effects{SetCursor{crMaletDown}, PlayStrikeSound{},
+    EXPECT_EQ(Strike(Inside(0)), (Effects{SetCursor{MalletDownCursor}, PlayStrikeSound{},
                                           ShowScore{Texts(149, 0, 1, 1, 3)}}));
     EXPECT_EQ(game.Holes[0], (Hole{21, true})) << "a second strike does not prolong it";
     Strike(Inside(4));
@@ -438,8 +438,9 @@ TEST_F(PuppyGameTest, StrikeWithoutARunningGameOnlyMovesTheMalletAndSounds) {
         c.reach(g);
         const PuppyGame before = g;
         for (const Point p : {Inside(2), Point{0, 0}}) {
-            EXPECT_EQ(g.Strike(p.X, p.Y), (Effects{SetCursor{crMaletDown}, PlayStrikeSound{}}));
-            EXPECT_EQ(g.LiftMallet(), (Effects{SetCursor{crMalet}}));
+            EXPECT_EQ(g.Strike(p.X, p.Y),
+                      (Effects{SetCursor{MalletDownCursor}, PlayStrikeSound{}}));
+            EXPECT_EQ(g.LiftMallet(), (Effects{SetCursor{MalletCursor}}));
         }
         EXPECT_EQ(g.Score, before.Score);
         EXPECT_EQ(g.Caught, before.Caught);

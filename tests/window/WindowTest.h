@@ -12,13 +12,13 @@
 // Every message box a window test causes is recorded here and answered at once.
 struct MessageBoxLog {
     std::vector<platform::MessageBoxRecord> boxes;
-    int answer = platform::IDOK;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
     // Runs while the box would be on screen (e.g. to look at the windows behind it).
     std::function<void(const platform::MessageBoxRecord&)> onBox;
 
     void Clear() {
         boxes.clear();
-        answer = platform::IDOK;
+        answer = QMessageBox::Ok;
         onBox = nullptr;
     }
 };

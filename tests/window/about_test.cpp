@@ -97,7 +97,7 @@ TEST_F(AboutWindowTest, UnreadablePictureIsReportedAndSkipsTheMemoryFigures) {
     ShowIt();
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->picture->HasPicture());
     EXPECT_TRUE(about->memoryFigure->text().isEmpty());
@@ -112,7 +112,7 @@ TEST_F(AboutWindowTest, PictureClickShowsTheSeriesMessage) {
     EXPECT_EQ(Boxes().boxes[0].text,
               QStringLiteral("敬请关注更为华丽的Orvane软件[Sarro]系列极品游戏！"));
     EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("Melvo游戏集V1.21"));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Information);
 }
 
 // The bar looks pressed while held and closes on the release of the button that pressed
@@ -128,7 +128,6 @@ TEST_F(AboutWindowTest, CloseBarClosesOnReleaseOfAnyButton) {
         QTest::mouseRelease(about->closeBar, button, {}, QPoint(100, -150));
         EXPECT_EQ(about->closeBar->BevelOuter(), platform::BevelStyle::Raised);
         EXPECT_FALSE(about->isVisible());
-        EXPECT_TRUE(about->FreeRequested());
     }
 }
 

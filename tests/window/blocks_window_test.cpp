@@ -739,7 +739,7 @@ TEST_F(BlocksWindowTest, GameOverBoxTellsTheScoreWithTheTimerAlreadyOff) {
     EXPECT_EQ(lines, QStringList({rule, "", "您好大意噢，游戏结束！", "", "总分为：『1300 』分！",
                                   "", "游戏区域：12行10列", "游戏级别：第三级: AAA级", "", rule}));
     EXPECT_EQ(box.title, QStringLiteral("Melvo提示！"));
-    EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.owner, form.get());
     EXPECT_FALSE(timerOn);
     EXPECT_FALSE(pauseOn);
@@ -785,7 +785,7 @@ TEST_F(BlocksWindowTest, HintsComeFromTheMenuAndThePictureAndLeaveTheGameRunning
             "键，方块向左移动；\r使用Enter键（即回车键），开始游戏；\r使用空格键暂停游戏；\r\r")));
         EXPECT_GT(box.text.size(), 120) << "with the signature lines";
         EXPECT_EQ(box.title, QStringLiteral("Melvo游戏集V1.21提示："));
-        EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
+        EXPECT_EQ(box.icon, QMessageBox::Information);
         EXPECT_EQ(box.owner, form.get());
     }
     EXPECT_EQ(timerDuringBox, (std::vector<bool>{true, true}));
@@ -868,7 +868,7 @@ TEST_F(BlocksWindowTest, ShrinkingTheWellInMidGameKeepsEveryCell) {
     SaveShot(form.get(), "blocks_running_30_25_no_grid");
 }
 
-const MediaCall PlayTheTune{platform::MediaRecord::Tune, QStringLiteral("DAT\\vrn1.mid")};
+const MediaCall PlayTheTune{platform::MediaRecord::Tune, QStringLiteral("DAT/vrn1.mid")};
 const MediaCall StopTheTune{platform::MediaRecord::TuneStop, QString()};
 
 TEST_F(BlocksWindowTest, MusicItemPlaysAndStopsTheTune) {

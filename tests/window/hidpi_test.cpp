@@ -152,9 +152,9 @@ TEST(HighDensity, ADoubleThatDoesNotFitIsIgnoredAndThePictureKeepsItsOwnErrors) 
 TEST(HighDensity, EveryGeneratedPictureHasADoubleOfTheSameDrawing) {
     QStringList pictures;
     for (int value = 1; value <= 24; ++value)
-        pictures << QStringLiteral("DAT\\%1.bmp").arg(value);
-    pictures << QStringLiteral("DAT\\ee.ico") << QStringLiteral("DAT\\pp.ico")
-             << QStringLiteral("DAT\\bj11.jpg");
+        pictures << QStringLiteral("DAT/%1.bmp").arg(value);
+    pictures << QStringLiteral("DAT/ee.ico") << QStringLiteral("DAT/pp.ico")
+             << QStringLiteral("DAT/bj11.jpg");
     const QStringList resources = {":/Live.bmp", ":/Dead.bmp", ":/gameover.ico"};
     for (const QString& name : pictures + resources) {
         const QString path = name.startsWith(u':') ? name : platform::AssetPath(name);

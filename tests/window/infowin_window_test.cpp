@@ -248,7 +248,7 @@ TEST_F(InfoWindowTest, NonNumericPageShowsTheErrorAndSkipsTheRest) {
     Open({"2", "abc"});
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("'abc' is not a valid integer value"));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->dontShowAgainBox->isVisible()) << "the steps before the page still ran";
     EXPECT_EQ(window->bannerLabel->text(), QString());

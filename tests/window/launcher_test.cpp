@@ -87,7 +87,7 @@ TEST_F(LauncherStrip, InstructionsButtonShowsTheInstructionsMessage) {
     const auto& box = Boxes().boxes[0];
     EXPECT_EQ(box.owner, launcher.get());
     EXPECT_EQ(box.title, QStringLiteral("Melvo游戏集V1.21提示！"));
-    EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(
         box.text,
         QStringLiteral("Melvo游戏集V1.21\r\r绿色并自由的益智游戏软件!适合校园...\r支持Windows9xMe,"
@@ -181,7 +181,7 @@ TEST(Startup, SecondStartShowsOneBoxAndMakesNoLauncher) {
     EXPECT_EQ(box.text,
               QStringLiteral("＝Melvo＝提示！\r\r你好粗心呀，这个程序已经启动啦！\r\r (注：查看"
                              "Windows系统托盘淡绿水晶图标!\r  单击鼠标左键即可打开或关闭主菜单!)"));
-    EXPECT_EQ(box.style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_FALSE(launcherSeen);
     EXPECT_FALSE(launcherExists());
 }
@@ -216,7 +216,7 @@ TEST(Application, AnExceptionEscapingAHandlerIsShownWithTheApplicationTitle) {
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("something broke"));
     EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("Melvo游戏集v1.21"));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Critical);
 }
 
 TEST(Application, MinimizeHidesEveryWindowAndRestoreBringsBackThoseOnly) {

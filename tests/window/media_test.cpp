@@ -176,7 +176,7 @@ class MediaTest : public ::testing::Test {
 
 TEST_F(MediaTest, TunePlaysThroughTheSynthesiser) {
     const QString output = UseDiskAudio("music.raw");
-    ASSERT_TRUE(PlayTune("DAT\\tune.mid"));
+    ASSERT_TRUE(PlayTune("DAT/tune.mid"));
     ASSERT_TRUE(MediaAudible());
     EXPECT_TRUE(TunePlaying());
     Idle(400);
@@ -192,14 +192,14 @@ TEST_F(MediaTest, TunePlaysThroughTheSynthesiser) {
     EXPECT_GT(heard.soundingSeconds, 0.1);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].kind, MediaRecord::Tune);
-    EXPECT_EQ(records[0].given, "DAT\\tune.mid");
+    EXPECT_EQ(records[0].given, "DAT/tune.mid");
     EXPECT_EQ(records[0].resolved, "DAT/tune.mid");
     EXPECT_EQ(records[1].kind, MediaRecord::TuneStop);
 }
 
 TEST_F(MediaTest, WaveFilePlaysAndReturnsAtOnce) {
     const QString output = UseDiskAudio("wave.raw");
-    ASSERT_TRUE(PlaySoundFile("DAT\\tone.wav"));
+    ASSERT_TRUE(PlaySoundFile("DAT/tone.wav"));
     ASSERT_TRUE(MediaAudible());
     EXPECT_EQ(PlayingSound(), QString("DAT/tone.wav"));
     ASSERT_TRUE(WaitFor([] { return !PlayingSound(); }));
@@ -212,15 +212,15 @@ TEST_F(MediaTest, WaveFilePlaysAndReturnsAtOnce) {
     EXPECT_NEAR(heard.soundingSeconds, 0.3, 0.05);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, MediaRecord::Sound);
-    EXPECT_EQ(records[0].given, "DAT\\tone.wav");
+    EXPECT_EQ(records[0].given, "DAT/tone.wav");
     EXPECT_EQ(records[0].resolved, "DAT/tone.wav");
 }
 
 TEST_F(MediaTest, NewSoundCutsOffTheOneStillPlaying) {
     const QString output = UseDiskAudio("cut.raw");
-    ASSERT_TRUE(PlaySoundFile("DAT\\long.wav")); // 440 Hz for 1.5 s
+    ASSERT_TRUE(PlaySoundFile("DAT/long.wav")); // 440 Hz for 1.5 s
     Idle(200);
-    ASSERT_TRUE(PlaySoundFile("DAT\\short.wav")); // 880 Hz for 0.2 s
+    ASSERT_TRUE(PlaySoundFile("DAT/short.wav")); // 880 Hz for 0.2 s
     EXPECT_EQ(PlayingSound(), QString("DAT/short.wav"));
     ASSERT_TRUE(WaitFor([] { return !PlayingSound(); }));
     Idle(100);
@@ -250,7 +250,7 @@ TEST_F(MediaTest, NewSoundCutsOffTheOneStillPlaying) {
 }
 
 TEST_F(MediaTest, MissingOrUnreadableWavePlaysTheDefaultBeep) {
-    for (const char* name : {"DAT\\nothing.wav", "DAT\\broken.wav"}) {
+    for (const char* name : {"DAT/nothing.wav", "DAT/broken.wav"}) {
         SCOPED_TRACE(name);
         const QString output = UseDiskAudio("beep.raw");
         ASSERT_TRUE(PlaySoundFile(name));
@@ -262,13 +262,13 @@ TEST_F(MediaTest, MissingOrUnreadableWavePlaysTheDefaultBeep) {
         EXPECT_GT(heard.soundingSeconds, 0.05);
     }
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].given, "DAT\\nothing.wav");
+    EXPECT_EQ(records[0].given, "DAT/nothing.wav");
     EXPECT_EQ(records[0].resolved, "DAT/nothing.wav");
 }
 
 TEST_F(MediaTest, EmptyPathStopsTheSound) {
     UseDriver("dummy");
-    ASSERT_TRUE(PlaySoundFile("DAT\\long.wav"));
+    ASSERT_TRUE(PlaySoundFile("DAT/long.wav"));
     EXPECT_EQ(PlayingSound(), QString("DAT/long.wav"));
     ASSERT_TRUE(PlaySoundFile(""));
     EXPECT_FALSE(PlayingSound());
@@ -281,15 +281,15 @@ TEST_F(MediaTest, EachTuneIsToldOnceHowItEnded) {
     // The synthesiser's tail runs about 3 s after the last note: let the disk run fast.
     UseDiskAudio("ends.raw", "2");
     EndLog finished;
-    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &finished.context, finished.Handler()));
+    ASSERT_TRUE(PlayTune("DAT/tune.mid", &finished.context, finished.Handler()));
     ASSERT_TRUE(WaitFor([&] { return !finished.ends.empty(); }));
     EXPECT_FALSE(TunePlaying());
     StopTune(); // after its end: not told again
 
     // The media thread takes the calls in order, long before either tune could end.
     EndLog replaced, stopped;
-    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &replaced.context, replaced.Handler()));
-    ASSERT_TRUE(PlayTune("DAT\\my tune.mid", &stopped.context, stopped.Handler()));
+    ASSERT_TRUE(PlayTune("DAT/tune.mid", &replaced.context, replaced.Handler()));
+    ASSERT_TRUE(PlayTune("DAT/my tune.mid", &stopped.context, stopped.Handler()));
     EXPECT_TRUE(TunePlaying());
     StopTune();
     EXPECT_FALSE(TunePlaying());
@@ -297,11 +297,11 @@ TEST_F(MediaTest, EachTuneIsToldOnceHowItEnded) {
 
     // Without a context the handler is told all the same; with one that is gone, it is not.
     std::vector<TuneEnd> withoutContext;
-    ASSERT_TRUE(PlayTune("DAT\\tune.mid", nullptr,
+    ASSERT_TRUE(PlayTune("DAT/tune.mid", nullptr,
                          [&withoutContext](TuneEnd end) { withoutContext.push_back(end); }));
     EndLog gone;
     auto* goneContext = new QObject;
-    ASSERT_TRUE(PlayTune("DAT\\tune.mid", goneContext, gone.Handler()));
+    ASSERT_TRUE(PlayTune("DAT/tune.mid", goneContext, gone.Handler()));
     delete goneContext;
     EXPECT_TRUE(WaitFor([] { return !TunePlaying(); }));
     Idle(50);
@@ -316,7 +316,7 @@ TEST_F(MediaTest, EachTuneIsToldOnceHowItEnded) {
 TEST_F(MediaTest, ShutdownStopsTheTuneWithoutTellingItsEnd) {
     UseDriver("dummy");
     EndLog log;
-    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &log.context, log.Handler()));
+    ASSERT_TRUE(PlayTune("DAT/tune.mid", &log.context, log.Handler()));
     EXPECT_TRUE(TunePlaying());
     ShutdownMedia();
     Idle(50);
@@ -327,7 +327,7 @@ TEST_F(MediaTest, ShutdownStopsTheTuneWithoutTellingItsEnd) {
 TEST_F(MediaTest, DeviceClosesOnceTheSoundEndedAndOpensAgainForTheNext) {
     const QString output = UseDiskAudio("again.raw");
     SetMediaIdleClose(kShortIdleCloseMs);
-    ASSERT_TRUE(PlaySoundFile("DAT\\long.wav")); // 1.5 s
+    ASSERT_TRUE(PlaySoundFile("DAT/long.wav")); // 1.5 s
     // A sound still playing keeps the device open well past the idle delay.
     Idle(3 * kShortIdleCloseMs);
     EXPECT_TRUE(MediaAudible());
@@ -340,11 +340,11 @@ TEST_F(MediaTest, DeviceClosesOnceTheSoundEndedAndOpensAgainForTheNext) {
     EXPECT_FALSE(PlayingSound());
 
     // Reopening starts the device's recording afresh: only the new sound is in it.
-    ASSERT_TRUE(PlaySoundFile("DAT\\tone.wav")); // 0.3 s at 440 Hz
+    ASSERT_TRUE(PlaySoundFile("DAT/tone.wav")); // 0.3 s at 440 Hz
     EXPECT_TRUE(MediaAudible());
     EXPECT_EQ(PlayingSound(), QString("DAT/tone.wav"));
     ASSERT_TRUE(WaitFor([] { return !PlayingSound(); }));
-    ASSERT_TRUE(PlaySoundFile("DAT\\nothing.wav")); // the beep, freed at the close, comes back
+    ASSERT_TRUE(PlaySoundFile("DAT/nothing.wav")); // the beep, freed at the close, comes back
     EXPECT_EQ(PlayingSound(), QString());
     ASSERT_TRUE(WaitFor([] { return !PlayingSound(); }));
     ShutdownMedia();
@@ -367,7 +367,7 @@ TEST_F(MediaTest, TuneKeepsTheDeviceOpenToItsEndAndReopensItAfterAnIdleClose) {
     const QString output = UseDiskAudio("tune-again.raw", "10");
     SetMediaIdleClose(kShortIdleCloseMs);
     EndLog first, second;
-    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &first.context, first.Handler()));
+    ASSERT_TRUE(PlayTune("DAT/tune.mid", &first.context, first.Handler()));
     Idle(3 * kShortIdleCloseMs);
     EXPECT_TRUE(TunePlaying());
     EXPECT_TRUE(MediaAudible());
@@ -377,7 +377,7 @@ TEST_F(MediaTest, TuneKeepsTheDeviceOpenToItsEndAndReopensItAfterAnIdleClose) {
     EXPECT_EQ(AudioThreads(), 0);
 
     // Played after the close: the device opens again and the tune loads again.
-    ASSERT_TRUE(PlayTune("DAT\\tune.mid", &second.context, second.Handler()));
+    ASSERT_TRUE(PlayTune("DAT/tune.mid", &second.context, second.Handler()));
     EXPECT_TRUE(MediaAudible());
     EXPECT_TRUE(TunePlaying());
     ASSERT_TRUE(WaitFor([&] { return !second.ends.empty(); }));
@@ -404,18 +404,18 @@ TEST_F(MediaTest, OnlyAMidiFileFoundByTheAssetRulePlays) {
         bool plays;
     };
     const Case cases[] = {
-        {"DAT\\my tune.mid", true}, // a blank belongs to the name
-        {"DAT\\vrn1.mid", true},    // not here, but beside the executable
-        {"DAT\\missing.mid", false},
-        {"DAT\\tone.wav", false},   // a wave file
-        {"DAT\\broken.mid", false}, // a header with nothing a synthesiser could read after it
-        {"DAT\\cut.mid", false},    // cut short inside its track
-        {"DAT", false},             // a folder
+        {"DAT/my tune.mid", true}, // a blank belongs to the name
+        {"DAT/vrn1.mid", true},    // not here, but beside the executable
+        {"DAT/missing.mid", false},
+        {"DAT/tone.wav", false},   // a wave file
+        {"DAT/broken.mid", false}, // a header with nothing a synthesiser could read after it
+        {"DAT/cut.mid", false},    // cut short inside its track
+        {"DAT", false},            // a folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EndLog before, tried;
-        ASSERT_TRUE(PlayTune("DAT\\tune.mid", &before.context, before.Handler()));
+        ASSERT_TRUE(PlayTune("DAT/tune.mid", &before.context, before.Handler()));
         EXPECT_EQ(PlayTune(QString::fromLatin1(c.path), &tried.context, tried.Handler()), c.plays);
         // Either the tune before goes on, untold, or the new one replaces it.
         EXPECT_TRUE(TunePlaying());
@@ -427,7 +427,7 @@ TEST_F(MediaTest, OnlyAMidiFileFoundByTheAssetRulePlays) {
         EXPECT_EQ(tried.ends, c.plays ? std::vector{TuneEnd::Stopped} : std::vector<TuneEnd>{});
     }
     ASSERT_EQ(records.size(), 3 * std::size(cases));
-    EXPECT_EQ(records[4].resolved, BesideExecutable("DAT\\vrn1.mid"));
+    EXPECT_EQ(records[4].resolved, BesideExecutable("DAT/vrn1.mid"));
 }
 
 TEST_F(MediaTest, SoundAndTuneWithoutADeviceReturnAsIfPlayedAndTheTuneEndsAtOnce) {
@@ -449,10 +449,10 @@ TEST_F(MediaTest, SoundAndTuneWithoutADeviceReturnAsIfPlayedAndTheTuneEndsAtOnce
         EndLog log;
         QElapsedTimer clock;
         clock.start();
-        EXPECT_TRUE(PlaySoundFile("DAT\\tone.wav"));
-        EXPECT_TRUE(PlaySoundFile("DAT\\nothing.wav"));
-        EXPECT_TRUE(PlayTune("DAT\\tune.mid", &log.context, log.Handler()));
-        EXPECT_FALSE(PlayTune("DAT\\missing.mid")); // a missing file is still missing
+        EXPECT_TRUE(PlaySoundFile("DAT/tone.wav"));
+        EXPECT_TRUE(PlaySoundFile("DAT/nothing.wav"));
+        EXPECT_TRUE(PlayTune("DAT/tune.mid", &log.context, log.Handler()));
+        EXPECT_FALSE(PlayTune("DAT/missing.mid")); // a missing file is still missing
         StopTune();
         std::printf("[ figures  ] five calls, %s: %lld ms\n", c.what,
                     static_cast<long long>(clock.elapsed()));

@@ -308,7 +308,7 @@ TEST_F(Handlers, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Cannot open file DAT/1.bmp"));
     EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("标题"));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Critical);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
 
@@ -317,19 +317,18 @@ TEST_F(Handlers, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(Boxes().boxes[1].text, QStringLiteral("tick failed"));
 }
 
-// A window whose creation and show handlers count their runs and fail on their first one.
+// A window whose building and show handler count their runs and fail on their first one.
 class CountingForm : public platform::Form {
   public:
     CountingForm() {
-        OnCreate = [this] {
+        platform::Invoke([this] {
             ++created;
             throw platform::Error("Bitmap image is not valid");
-        };
+        });
         OnShow = [this] {
             if (++shown == 1)
                 throw std::runtime_error("show failed");
         };
-        Created();
     }
     int created = 0;
     int shown = 0;
@@ -534,12 +533,12 @@ TEST_F(Pictures, AssetsComeFromTheCurrentFolderThenFromBesideTheProgram) {
     QDir::setCurrent(folder.path());
     QDir().mkpath(QStringLiteral("DAT/20.bmp")); // a folder is no picture
     EXPECT_FALSE(platform::FileExists(QStringLiteral("DAT/20.bmp")));
-    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT\\20.bmp")),
-              platform::BesideExecutable(QStringLiteral("DAT\\20.bmp")));
+    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT/20.bmp")),
+              platform::BesideExecutable(QStringLiteral("DAT/20.bmp")));
     Write(QStringLiteral("DAT/1.bmp"), Encoded(TestPicture(), "BMP"));
-    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT\\1.bmp")), QStringLiteral("DAT/1.bmp"));
+    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT/1.bmp")), QStringLiteral("DAT/1.bmp"));
     // Missing in both places: the current-folder path, so the error names it.
-    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT\\none.bmp")), QStringLiteral("DAT/none.bmp"));
+    EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT/none.bmp")), QStringLiteral("DAT/none.bmp"));
     QDir::setCurrent(before);
 }
 
@@ -585,13 +584,14 @@ TEST_F(RealMessageBox, RetryAndCancelAreTheUsersAnswersEvenAcrossAMinimize) {
         WhenBoxShown([](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Return); });
     });
     EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("再来？"), QStringLiteral("问"),
-                                   platform::MB_RETRYCANCEL | platform::MB_ICONQUESTION),
-              platform::IDRETRY);
+                                   QMessageBox::Question, QMessageBox::Retry | QMessageBox::Cancel),
+              QMessageBox::Retry);
     EXPECT_TRUE(hiddenWhileMinimized);
 
     WhenBoxShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
-    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("再来？"), QStringLiteral("问"), 0x25),
-              platform::IDCANCEL);
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("再来？"), QStringLiteral("问"),
+                                   QMessageBox::Question, QMessageBox::Retry | QMessageBox::Cancel),
+              QMessageBox::Cancel);
 }
 
 TEST_F(RealMessageBox, ABoxAskedForWhileMinimizedComesBackWithItsOwnerAndTakesTheAnswer) {
@@ -611,8 +611,9 @@ TEST_F(RealMessageBox, ABoxAskedForWhileMinimizedComesBackWithItsOwnerAndTakesTh
             QTest::keyClick(box, Qt::Key_Escape);
         });
     });
-    EXPECT_EQ(platform::MessageBox(&owner, QStringLiteral("再来？"), QStringLiteral("问"), 0x25),
-              platform::IDCANCEL);
+    EXPECT_EQ(platform::MessageBox(&owner, QStringLiteral("再来？"), QStringLiteral("问"),
+                                   QMessageBox::Question, QMessageBox::Retry | QMessageBox::Cancel),
+              QMessageBox::Cancel);
     EXPECT_FALSE(shownWhileAway);
     EXPECT_TRUE(ownerBack);
     EXPECT_TRUE(boxActive);
@@ -626,7 +627,8 @@ TEST_F(RealMessageBox, TheBoxIsWideEnoughForItsTitle) {
         titleWidth = box->fontMetrics().horizontalAdvance(title);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("短"), title, 0), platform::IDOK);
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("短"), title, QMessageBox::NoIcon),
+              QMessageBox::Ok);
     EXPECT_GT(width, titleWidth);
 }
 
@@ -641,7 +643,8 @@ TEST_F(RealMessageBox, WorkWhileOpenRunsOnceTheBoxIsOnScreenAndBeforeTheAnswer) 
             QTest::keyClick(box, Qt::Key_Return);
         });
     });
-    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("读"), QStringLiteral("问"), 0,
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("读"), QStringLiteral("问"),
+                                   QMessageBox::NoIcon, QMessageBox::Ok,
                                    [&] {
                                        ++runs;
                                        answeredWhenRun = answered;
@@ -649,7 +652,7 @@ TEST_F(RealMessageBox, WorkWhileOpenRunsOnceTheBoxIsOnScreenAndBeforeTheAnswer) 
                                            shownWhenRun |= qobject_cast<QMessageBox*>(window) &&
                                                            window->isVisible();
                                    }),
-              platform::IDOK);
+              QMessageBox::Ok);
     EXPECT_EQ(runs, 1) << "once, however often the box repaints";
     EXPECT_TRUE(shownWhenRun);
     EXPECT_FALSE(answeredWhenRun);
@@ -705,8 +708,8 @@ TEST(Cursors, ApplicationCursorComesFromTheTableAndEachHideNeedsItsShow) {
     EXPECT_EQ(mallet.hotSpot(), QPoint(9, 22));
     EXPECT_EQ(screen::LoadCursorFile(QStringLiteral(":/MaletDown.cur")).hotSpot(), QPoint(14, 14));
 
-    screen::SetCursorAt(5, mallet);
-    screen::SetCursor(5);
+    screen::AddCursor(QStringLiteral("mallet"), mallet);
+    screen::SetCursor(QStringLiteral("mallet"));
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(9, 22));
 
@@ -719,9 +722,9 @@ TEST(Cursors, ApplicationCursorComesFromTheTableAndEachHideNeedsItsShow) {
     EXPECT_EQ(screen::ShowCursor(true), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
 
-    screen::RemoveCursorAt(5); // a missing index shows an arrow
+    screen::RemoveCursor(QStringLiteral("mallet")); // a name not added shows an arrow
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
-    screen::SetCursor(platform::crDefault);
+    screen::SetCursor({});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -899,9 +902,7 @@ TEST(Windows, ASlideHideEndsWithTheWindowHidden) {
     form.SetClientSize(100, 80);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    platform::AnimateWindow(&form, 60,
-                            platform::AW_SLIDE | platform::AW_HIDE | platform::AW_VER_NEGATIVE |
-                                platform::AW_HOR_POSITIVE);
+    platform::SlideAwayAndWait(&form, 60, Qt::TopEdge | Qt::RightEdge);
     EXPECT_FALSE(form.isVisible());
 }
 

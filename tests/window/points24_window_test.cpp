@@ -342,7 +342,7 @@ TEST_F(Points24WindowTest, EnterChecksWhateverTheModifiers) {
         const platform::MessageBoxRecord& box = Boxes().boxes[0];
         EXPECT_EQ(box.text, QStringLiteral("您输入的表达式的计算结果为0!"));
         EXPECT_EQ(box.title, QStringLiteral("错了:"));
-        EXPECT_EQ(box.style, platform::MB_ICONERROR);
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(box.owner, form.get());
         EXPECT_EQ(form->expressionBox->text(), QStringLiteral("0+0+0+0"));
     }
@@ -353,7 +353,7 @@ TEST_F(Points24WindowTest, EmptyTextIsReportedEvenBeforeADeal) {
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("您没有输入任何数！"));
     EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("错误："));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(Boxes().boxes[0].owner, form.get());
 }
 
@@ -364,7 +364,7 @@ TEST_F(Points24WindowTest, HelpNamesWhatMayBeTyped) {
               QStringLiteral("Orvane软件.Melvo\r\r可以输入:\r数字( 0~9 );\r运算符 乘 * ,除  ,加 + ,"
                              "减 - ;\r小括号 ();"));
     EXPECT_EQ(Boxes().boxes[0].title, QStringLiteral("帮助："));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Information);
     EXPECT_EQ(Boxes().boxes[0].owner, form.get());
 }
 
@@ -394,20 +394,20 @@ TEST_F(Points24WindowTest, CheckTellsTheOutcomeAndStopsTheClock) {
         QString text;
         const char* message;
         const char* title;
-        unsigned style;
+        QMessageBox::Icon icon;
     };
     const QString wrong = QStringLiteral("您输入的表达式的计算结果为%1!").arg(11 + 2 * other);
     const Case cases[] = {
-        {QString(), "您没有输入任何数！", "错误：", platform::MB_ICONERROR},
-        {"3*8*" + y + "/" + y, "您真行！！！继续努力！", "对了：", platform::MB_ICONINFORMATION},
+        {QString(), "您没有输入任何数！", "错误：", QMessageBox::Critical},
+        {"3*8*" + y + "/" + y, "您真行！！！继续努力！", "对了：", QMessageBox::Information},
         {"(3*8)*(" + y + "/" + y + ")", "您真行！！！继续努力！", "对了：",
-         platform::MB_ICONINFORMATION},
+         QMessageBox::Information},
         {"3*8", "您输入的数至少有一个不是系统所发4张扑克中的一个", "输入错误：",
-         platform::MB_ICONERROR},
+         QMessageBox::Critical},
         {"3*8*" + y + "/" + QString::number(stranger),
-         "您输入的数至少有一个不是系统所发4张扑克中的一个", "输入错误：", platform::MB_ICONERROR},
-        {"3-8+" + y + "+" + y, "您的输入有误", "输入错误:", platform::MB_ICONERROR},
-        {"3+8+" + y + "+" + y, nullptr, "错了:", platform::MB_ICONERROR},
+         "您输入的数至少有一个不是系统所发4张扑克中的一个", "输入错误：", QMessageBox::Critical},
+        {"3-8+" + y + "+" + y, "您的输入有误", "输入错误:", QMessageBox::Critical},
+        {"3+8+" + y + "+" + y, nullptr, "错了:", QMessageBox::Critical},
     };
     SetSecond(second);
     for (const Case& c : cases) {
@@ -423,7 +423,7 @@ TEST_F(Points24WindowTest, CheckTellsTheOutcomeAndStopsTheClock) {
         const platform::MessageBoxRecord& box = Boxes().boxes[0];
         EXPECT_EQ(box.text, c.message ? QString::fromUtf8(c.message) : wrong);
         EXPECT_EQ(box.title, QString::fromUtf8(c.title));
-        EXPECT_EQ(box.style, c.style);
+        EXPECT_EQ(box.icon, c.icon);
         EXPECT_EQ(box.owner, form.get());
         EXPECT_FALSE(form->clockTimer->Enabled()) << "every check stops the clock";
         EXPECT_EQ(Cards(), cards) << "the cards stay";
@@ -509,7 +509,7 @@ TEST_F(Points24WindowTest, UnreadablePictureStopsTheDealAtTheFirstCard) {
         }
         ASSERT_EQ(Boxes().boxes.size(), 1u);
         EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
-        EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+        EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Critical);
         EXPECT_EQ(Cards()[0], CardsDealtAt(FixedSecond)[0]);
         for (int i = 1; i < 4; ++i)
             EXPECT_EQ(Cards()[i], before[i]) << "card " << i + 1 << " keeps its old value";

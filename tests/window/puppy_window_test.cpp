@@ -7,6 +7,7 @@
 #include "platform/Media.h"
 #include "platform/Paths.h"
 #include "platform/Screen.h"
+#include "platform/Text.h"
 #include "puppy/PuppyGame.h"
 #include "puppy/PuppyWindow.h"
 
@@ -320,12 +321,12 @@ TEST_F(PuppyWindowTest, RealPressOnAShownPuppyStrikesIt) {
     Tick(2); // hole 2
     const QPoint target = Inside(2);
     Press(target);
-    EXPECT_EQ(platform::Screen::Cursor(), puppy::crMaletDown);
+    EXPECT_EQ(platform::Screen::Cursor(), platform::Q(puppy::MalletDownCursor));
     EXPECT_EQ(FieldAt(HoleRect(2)), Rgb(form->DeadPicture().toImage()));
     EXPECT_NE(form->DeadPicture().toImage(), form->LivePicture().toImage());
     EXPECT_EQ(Values(), (std::vector<QString>{"149", "0", "1", "0", "5"}));
     Release(target);
-    EXPECT_EQ(platform::Screen::Cursor(), puppy::crMalet);
+    EXPECT_EQ(platform::Screen::Cursor(), platform::Q(puppy::MalletCursor));
 
     // The struck picture, a right-button press and the picture's first row are misses.
     Strike(target, Qt::RightButton);
@@ -348,7 +349,7 @@ TEST_F(PuppyWindowTest, LabelsAndTheButtonBarTakeTheirOwnClicks) {
                                                   form->buttonBar, form->pauseButton}) {
         const QPoint at = control->mapTo(form.get(), QPoint(1, 1));
         Press(at, Qt::RightButton);
-        EXPECT_EQ(platform::Screen::Cursor(), puppy::crMalet);
+        EXPECT_EQ(platform::Screen::Cursor(), platform::Q(puppy::MalletCursor));
         Release(at, Qt::RightButton);
     }
     EXPECT_EQ(form->Game().Misses, 0);
@@ -370,7 +371,7 @@ TEST_F(PuppyWindowTest, PressesCountNothingWhilePausedOrOver) {
         const std::vector<QString> before = Values();
         const std::size_t soundsBefore = sounds.size();
         Press(Inside(1));
-        EXPECT_EQ(platform::Screen::Cursor(), puppy::crMaletDown);
+        EXPECT_EQ(platform::Screen::Cursor(), platform::Q(puppy::MalletDownCursor));
         EXPECT_EQ(sounds.size(), soundsBefore + 1);
         Release(Inside(1));
         EXPECT_EQ(Values(), before);
@@ -412,9 +413,9 @@ TEST_F(PuppyWindowTest, ShownPuppiesStayInSightWhenTheWindowRepaints) {
 }
 
 TEST_F(PuppyWindowTest, MalletIsTheApplicationCursorWhileTheWindowExists) {
-    EXPECT_TRUE(platform::Screen::HasCursorAt(puppy::crMalet));
-    EXPECT_TRUE(platform::Screen::HasCursorAt(puppy::crMaletDown));
-    EXPECT_EQ(platform::Screen::Cursor(), puppy::crMalet);
+    EXPECT_TRUE(platform::Screen::HasCursor(platform::Q(puppy::MalletCursor)));
+    EXPECT_TRUE(platform::Screen::HasCursor(platform::Q(puppy::MalletDownCursor)));
+    EXPECT_EQ(platform::Screen::Cursor(), platform::Q(puppy::MalletCursor));
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(9, 22));
     EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
@@ -427,17 +428,17 @@ TEST_F(PuppyWindowTest, MalletIsTheApplicationCursorWhileTheWindowExists) {
 
     Click(form->quitButton);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(platform::Screen::HasCursorAt(puppy::crMalet));
-    EXPECT_FALSE(platform::Screen::HasCursorAt(puppy::crMaletDown));
-    EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
+    EXPECT_FALSE(platform::Screen::HasCursor(platform::Q(puppy::MalletCursor)));
+    EXPECT_FALSE(platform::Screen::HasCursor(platform::Q(puppy::MalletDownCursor)));
+    EXPECT_EQ(platform::Screen::Cursor(), QString());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "every window's own cursor back";
 }
 
 TEST_F(PuppyWindowTest, WindowGoneWithoutClosingLeavesNoMalletEither) {
     Press({60, 60});
     form.reset();
-    EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
-    EXPECT_FALSE(platform::Screen::HasCursorAt(puppy::crMaletDown));
+    EXPECT_EQ(platform::Screen::Cursor(), QString());
+    EXPECT_FALSE(platform::Screen::HasCursor(platform::Q(puppy::MalletDownCursor)));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -511,7 +512,8 @@ TEST_F(PuppyWindowTest, HelpBoxTellsTheRulesWithoutPausing) {
     const platform::MessageBoxRecord& box = Boxes().boxes[0];
     EXPECT_EQ(box.owner, form.get());
     EXPECT_EQ(box.title, QStringLiteral("zuz提示"));
-    EXPECT_EQ(box.style, 0u);
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
     const QStringList lines = box.text.split(QLatin1Char('\r'));
     const QStringList expected = {
         QString(),
@@ -535,7 +537,7 @@ TEST_F(PuppyWindowTest, EveryPressPlaysTheStrikeSoundFromTheAssetFolder) {
     ASSERT_EQ(sounds.size(), 2u);
     for (const platform::MediaRecord& record : sounds) {
         EXPECT_EQ(record.kind, platform::MediaRecord::Sound);
-        EXPECT_EQ(record.given, QStringLiteral("DAT\\BeepWAV.wav"));
+        EXPECT_EQ(record.given, QStringLiteral("DAT/BeepWAV.wav"));
         EXPECT_TRUE(record.resolved.endsWith(QStringLiteral("DAT/BeepWAV.wav")));
         EXPECT_TRUE(platform::FileExists(record.resolved)) << record.resolved.toStdString();
     }
@@ -600,7 +602,7 @@ TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndI
         opened = true;
         launcherHidden = !launcher->isVisible();
         EXPECT_EQ(modal->parentWidget(), launcher.get());
-        mallet = platform::Screen::Cursor() == puppy::crMalet;
+        mallet = platform::Screen::Cursor() == platform::Q(puppy::MalletCursor);
         QTest::mouseClick(game->startButton, Qt::LeftButton);
         QTest::mouseClick(game->quitButton, Qt::LeftButton);
     });
@@ -612,7 +614,7 @@ TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndI
     EXPECT_TRUE(launcher->isVisible());
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<PuppyWindow*>(widget), nullptr) << "the game is gone";
-    EXPECT_EQ(platform::Screen::Cursor(), platform::crDefault);
+    EXPECT_EQ(platform::Screen::Cursor(), QString());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(launcher->puppyButton->cursor().shape(), Qt::PointingHandCursor);
 }

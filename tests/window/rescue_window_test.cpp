@@ -30,7 +30,7 @@ const QString LostTitle = QStringLiteral("=Zirel=询问:你还有信心拯救[�
 const QString LostText = QStringLiteral(
     "神族执政官：您已失去我们赖依制胜的[仲裁者],难道正义真的就无法\r\t        伸张吗？"
     "我们的家园要永远被这些强盗的T族占领吗?!\r\r\t        （注：『取消』则退出本程序！）");
-const QString SoundName = QStringLiteral("DAT\\WAV1.wav");
+const QString SoundName = QStringLiteral("DAT/WAV1.wav");
 
 QString AssetBesideTests(const char* name) {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/DAT/") +
@@ -114,7 +114,7 @@ TEST_F(RescueWindowTest, StoryBoxComesFirstThenTheAttemptStartsWithPointerHidden
     const platform::MessageBoxRecord& story = Boxes().boxes[0];
     EXPECT_EQ(story.owner, form.get());
     EXPECT_EQ(story.title, StoryTitle);
-    EXPECT_EQ(story.style, 0x40u);
+    EXPECT_EQ(story.icon, QMessageBox::Information);
 
     const QStringList lines = story.text.split(QLatin1Char('\r'));
     ASSERT_EQ(lines.size(), 16) << story.text.toStdString();
@@ -304,7 +304,7 @@ TEST_F(RescueWindowTest, SpritesMoveThroughTheSceneAndTheNeedleFollowsTheMouse) 
 TEST_F(RescueWindowTest, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner) {
     Open();
     MoveMouse(0); // the needle far from where the arbiter comes down
-    Boxes().answer = platform::IDRETRY;
+    Boxes().answer = QMessageBox::Retry;
     bool checkedDuringQuestion = false;
     Boxes().onBox = [&](const platform::MessageBoxRecord&) {
         checkedDuringQuestion = true;
@@ -319,7 +319,8 @@ TEST_F(RescueWindowTest, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner)
     EXPECT_EQ(question.owner, form.get());
     EXPECT_EQ(question.text, LostText);
     EXPECT_EQ(question.title, LostTitle);
-    EXPECT_EQ(question.style, 0x25u);
+    EXPECT_EQ(question.icon, QMessageBox::Question);
+    EXPECT_EQ(question.buttons, QMessageBox::Retry | QMessageBox::Cancel);
 
     // Retry: back in the corner, moved on in the same tick, heading down as it fell.
     const rescue::RescueGame& game = form->Game();
@@ -333,7 +334,7 @@ TEST_F(RescueWindowTest, AFallAsksRetryOrCancelAndRetryStartsAgainFromTheCorner)
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor) << "the window's own cursor stays";
 
     // The game goes on: a second fall asks again.
-    Boxes().answer = platform::IDCANCEL;
+    Boxes().answer = QMessageBox::Cancel;
     Boxes().onBox = nullptr;
     form->Step();
     EXPECT_EQ(game.ArbiterY, 10);
@@ -379,7 +380,7 @@ TEST_F(RescueWindowTest, TheCornerShowsTheBackgroundOnceTheArbiterHasLeftIt) {
             ActivateAgain(form.get());
             break;
         case Before::Retry:
-            Boxes().answer = platform::IDRETRY;
+            Boxes().answer = QMessageBox::Retry;
             ASSERT_TRUE(TickUntilQuestion());
             ActivateAgain(form.get());
             break;
@@ -404,7 +405,7 @@ TEST_F(RescueWindowTest, TheCornerShowsTheBackgroundOnceTheArbiterHasLeftIt) {
 TEST_F(RescueWindowTest, CancelReleasesTheSceneAndClosesTheWindow) {
     Open();
     MoveMouse(0);
-    Boxes().answer = platform::IDCANCEL;
+    Boxes().answer = QMessageBox::Cancel;
     ASSERT_TRUE(TickUntilQuestion());
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->stepTimer->Enabled());
@@ -429,7 +430,7 @@ TEST_F(RescueWindowTest, ThePointerComesBackHoweverTheWindowEnds) {
         EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore - 1);
         if (end == End::CloseAfterRetry) {
             MoveMouse(0);
-            Boxes().answer = platform::IDRETRY;
+            Boxes().answer = QMessageBox::Retry;
             ASSERT_TRUE(TickUntilQuestion());
             ASSERT_EQ(platform::Screen::CursorDisplayCount(), countBefore - 1);
         }
@@ -499,7 +500,7 @@ TEST_F(RescueWindowBrokenPicture, AnUnreadablePictureIsToldAndTheGameEndsWithThe
     ASSERT_EQ(Boxes().boxes.size(), 2u) << "the story, then the picture's error, once";
     const platform::MessageBoxRecord& error = Boxes().boxes[1];
     EXPECT_EQ(error.text, QStringLiteral("Bitmap image is not valid"));
-    EXPECT_EQ(error.style, 0x10u);
+    EXPECT_EQ(error.icon, QMessageBox::Critical);
 
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->stepTimer->Enabled());

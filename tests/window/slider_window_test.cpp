@@ -283,7 +283,6 @@ TEST_F(SliderWindowTest, PiecesStandAtTheirPlacesShowingTheirPictures) {
         platform::BitBtn* piece = form->pieces[i];
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->parentWidget(), form->boardPanel);
-        EXPECT_EQ(piece->Tag, i);
         const Point at = slider::StartPosition(i);
         const core::Size size = slider::PieceDimensions(i);
         EXPECT_EQ(piece->geometry(), QRect(at.X, at.Y, size.Width, size.Height));
@@ -442,7 +441,7 @@ TEST_F(SliderWindowTest, SolvingShowsBothWinBoxesAndStopsTheClockBetweenThem) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Boxes().boxes[i].text, texts[i]);
         EXPECT_EQ(Boxes().boxes[i].title, QStringLiteral("恭喜"));
-        EXPECT_EQ(Boxes().boxes[i].style, 0u);
+        EXPECT_EQ(Boxes().boxes[i].icon, QMessageBox::NoIcon);
         EXPECT_EQ(Boxes().boxes[i].owner, form.get());
     }
     EXPECT_EQ(clockRunning, (std::vector<bool>{true, false}));
@@ -594,7 +593,7 @@ TEST_F(SliderFromLauncher, UnreadablePictureShowsTheErrorAndTheLauncherStays) {
     ProcessEvents();
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
-    EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+    EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(launcher->isVisible());
     EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
     EXPECT_FALSE(PuzzleExists());
@@ -614,7 +613,7 @@ class SliderInAFolderWithoutPictures : public SliderFromLauncher {
         ProcessEvents();
         ASSERT_EQ(Boxes().boxes.size(), 1u);
         EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Cannot open file DAT/21.bmp"));
-        EXPECT_EQ(Boxes().boxes[0].style, platform::MB_ICONERROR);
+        EXPECT_EQ(Boxes().boxes[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(launcher->isVisible());
         EXPECT_FALSE(PuzzleExists());
     }

@@ -100,7 +100,7 @@ double TimedPlay(const char* file, double* sounding = nullptr) {
 double TimedTunePlay(double* sounding = nullptr) {
     QElapsedTimer clock;
     clock.start();
-    const bool played = platform::PlayTune(QStringLiteral("DAT\\tune.mid"));
+    const bool played = platform::PlayTune(QStringLiteral("DAT/tune.mid"));
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     const bool playing = platform::TunePlaying(); // waits for the media thread
     if (sounding)
@@ -152,9 +152,9 @@ int main(int argc, char** argv) {
 
     RunEvents(headStartMs);
     double firstSounding = 0, laterSounding = 0;
-    const double first = TimedPlay("DAT\\tone.wav", &firstSounding);
+    const double first = TimedPlay("DAT/tone.wav", &firstSounding);
     WaitForSilence();
-    const double later = TimedPlay("DAT\\tone.wav", &laterSounding);
+    const double later = TimedPlay("DAT/tone.wav", &laterSounding);
     WaitForSilence();
     std::printf("PlaySoundFile on the GUI thread (%d ms head start): first %.2f ms, later %.2f "
                 "ms; sounding after %.2f ms, %.2f ms\n",
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     }
     std::printf(")\n");
 
-    const double reopen = TimedPlay("DAT\\tone.wav");
+    const double reopen = TimedPlay("DAT/tone.wav");
     std::printf("sound after the idle time: PlaySoundFile %.2f ms, then %s\n", reopen,
                 platform::PlayingSound() ? "playing" : "not playing");
     WaitForSilence();

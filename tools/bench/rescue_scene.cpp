@@ -173,13 +173,13 @@ int main(int argc, char** argv) {
     // The story box is answered as soon as it is up; a fall is retried, so the game plays on until
     // the run closes the window.
     platform::SetMessageBoxResponder([](const platform::MessageBoxRecord& box) {
-        if ((box.style & 0x0F) == platform::MB_RETRYCANCEL)
-            return platform::IDRETRY;
+        if (box.buttons.testFlag(QMessageBox::Retry))
+            return QMessageBox::Retry;
         if (storyAnsweredMs < 0) {
             storyAnsweredMs = since.elapsed();
             storyAnsweredCpuMs = CpuMs();
         }
-        return platform::IDOK;
+        return QMessageBox::Ok;
     });
     since.start();
 

@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
 
     // Every box is answered at once: the story box, and Cancel to a Retry/Cancel question.
     platform::SetMessageBoxResponder([](const platform::MessageBoxRecord& box) {
-        return (box.style & 0x0F) == platform::MB_RETRYCANCEL ? platform::IDCANCEL : platform::IDOK;
+        return box.buttons.testFlag(QMessageBox::Retry) ? QMessageBox::Cancel : QMessageBox::Ok;
     });
     // As the program starts its launcher.
     app.SetToolStyle(true);
