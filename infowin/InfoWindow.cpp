@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QShortcut>
 #include <QUrl>
 
 #include <array>
@@ -130,6 +131,7 @@ InfoWindow::InfoWindow(const QStringList& parameters, const QString& settingsPat
     setFont(infowin::Song());
     setWindowTitle(infowin::DefaultTitle());
     BuildControls();
+    BindKeys();
     CenterOnScreen();
     // An error in creation is shown and ends creation, and the window is shown all the same.
     platform::Invoke([this] { ApplySettings(); });
@@ -139,6 +141,27 @@ void InfoWindow::BuildControls() {
     BuildFrame();
     BuildFooter();
     BuildPages();
+}
+
+void InfoWindow::BindKeys() {
+    const std::pair<QKeySequence, int> pageSteps[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [keys, step] : pageSteps)
+        platform::Connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                          [this, step = step] { pages->StepActivePage(step); });
+    platform::Connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated,
+                      this, [this] { CloseWindow(); });
+    // The arrows no control uses go to the tabs.
+    OnKeyDown = [this](int& key) {
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            pages->StepActivePage(key == Qt::Key_Right ? 1 : -1);
+            key = platform::KeyUsedUp;
+        }
+    };
 }
 
 void InfoWindow::DragFrom(QWidget* control, bool closesOnDoubleClick) {

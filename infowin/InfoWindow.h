@@ -85,6 +85,9 @@ class InfoWindow : public platform::Form {
 
   private:
     void BuildControls();
+    // Escape closes; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown, Ctrl+PageUp and the arrows
+    // the focused control leaves go through the tabs.
+    void BindKeys();
     void BuildFrame();
     void BuildFooter();
     void BuildPages();

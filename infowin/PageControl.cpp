@@ -56,7 +56,15 @@ void PageControl::SetActivePageIndex(int index) {
     stack_->setCurrentWidget(active_ < 0 ? none_ : pages_[active_]);
 }
 
-QRect PageControl::PageArea() const { return stack_->geometry(); }
+void PageControl::StepActivePage(int step) {
+    const int count = PageCount();
+    if (count == 0)
+        return;
+    const int from = active_ < 0 ? (step > 0 ? -1 : 0) : active_;
+    SetActivePageIndex(((from + step) % count + count) % count);
+}
+
+QRect PageControl::PageArea()  const { return stack_->geometry(); }
 
 void PageControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -28,6 +28,8 @@ class PageControl : public QWidget {
     int ActivePageIndex() const { return active_; }
     // An index out of range leaves no page active.
     void SetActivePageIndex(int index);
+    // The page step tabs further on (back when negative), round from the last to the first.
+    void StepActivePage(int step);
 
     // The area below the tabs that the pages fill.
     QRect PageArea() const;

@@ -1,6 +1,7 @@
 #include "launcher/AboutWindow.h"
 
 #include "launcher/LauncherModel.h"
+#include "platform/Accessible.h"
 #include "platform/Fonts.h"
 #include "platform/FormTables.h"
 #include "platform/MemoryStatus.h"
@@ -32,6 +33,12 @@ AboutWindow::AboutWindow(QWidget* owner)
     BuildControls();
     CenterOnScreen();
     OnShow = [this] { ShowPictureAndMemory(); };
+    OnKeyDown = [this](int& key) {
+        if (key == Qt::Key_Escape) {
+            key = platform::KeyUsedUp;
+            close();
+        }
+    };
 }
 
 void AboutWindow::BuildControls() {
@@ -61,6 +68,7 @@ void AboutWindow::BuildControls() {
     closeBar->setCursor(Qt::PointingHandCursor);
     closeBar->OnMouseDown = [this](auto... args) { PressCloseBar(args...); };
     closeBar->OnMouseUp = [this](auto... args) { ReleaseCloseBar(args...); };
+    platform::DescribeAccessible(closeBar, QAccessible::Button, tr("关闭"), [this] { close(); });
 
     picture = new platform::Image(bodyPanel);
     picture->setGeometry(21, 22, 76, 106);

@@ -87,6 +87,21 @@ void LauncherWindow::BuildControls() {
             button->SetFontColor(platform::palette::Lime);
             return button;
         });
+    // What a screen reader says of each button: which game or page it opens.
+    const std::pair<platform::ColorButton*, QString> spokenNames[] = {
+        {blocksButton, tr("rez，方块下落游戏")},
+        {sliderButton, tr("华容道，滑块游戏")},
+        {rescueButton, tr("救神族，救援游戏")},
+        {puppyButton, tr("zuz，打小狗游戏")},
+        {points24Button, tr("快速算，24点纸牌游戏")},
+        {instructionsButton, tr("说明")},
+        {aboutButton, tr("关于")},
+        {exitButton, tr("退出")},
+    };
+    for (const auto& [button, name] : spokenNames)
+        button->setAccessibleName(name);
+    // The keyboard starts on the first game; the ring shows once a key moves it.
+    blocksButton->setFocus();
 
     trayIcon = new platform::TrayIcon(this);
     trayIcon->SetHint(QStringLiteral("Melvo游戏集v1.21*-*"));

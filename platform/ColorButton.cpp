@@ -3,6 +3,7 @@
 #include "platform/Handler.h"
 #include "platform/Text.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
@@ -20,7 +21,7 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
 } // namespace
 
 ColorButton::ColorButton(QWidget* parent) : Control<QAbstractButton>(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this] { Invoke(OnClick); });
 }
@@ -54,6 +55,31 @@ void ColorButton::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
 }
 
+void ColorButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ColorButton::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    // Coming back with its window, it shows the ring it had.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        keyboardFocus_ =
+            event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    update();
+}
+
+void ColorButton::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        keyboardFocus_ = false;
+    update();
+}
+
 void ColorButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -77,6 +103,12 @@ void ColorButton::paintEvent(QPaintEvent*) {
     painter.setPen(fontColor_);
     const QRect textArea = pressed ? rect().translated(1, 1) : rect();
     painter.drawText(textArea, Qt::AlignCenter, DisplayText(text()));
+
+    if (keyboardFocus_ && hasFocus()) {
+        painter.setPen(QPen(fontColor_, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(face.adjusted(3, 3, -3, -3));
+    }
 }
 
 } // namespace platform

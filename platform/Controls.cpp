@@ -93,6 +93,20 @@ void Image::paintEvent(QPaintEvent*) {
 
 Edit::Edit(QWidget* parent) : Control<QLineEdit>(parent) {}
 
+bool Edit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (keyEvent->matches(QKeySequence::SelectAll) || keyEvent->matches(QKeySequence::Copy)) {
+            int key = keyEvent->key();
+            Invoke(OnKeyDown, key);
+            if (key == KeyUsedUp)
+                return true;
+            return QLineEdit::event(event);
+        }
+    }
+    return Control<QLineEdit>::event(event);
+}
+
 void Edit::inputMethodEvent(QInputMethodEvent* event) {
     // Text composed by an input method is typed text too: each character passes the filter.
     if (OnKeyPress && !event->commitString().isEmpty()) {
@@ -158,6 +172,31 @@ void BitBtn::paintEvent(QPaintEvent* event) {
         at += QPoint(1, 1);
     SmoothForRatio(painter, glyph_.devicePixelRatio());
     painter.drawPixmap(at, glyph_);
+    if (ShowsFocusRing()) {
+        // Light and dark dashes, seen on any glyph.
+        const QRect ring = rect().adjusted(3, 3, -4, -4);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(ring);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        painter.drawRect(ring);
+    }
+}
+
+void BitBtn::focusInEvent(QFocusEvent* event) {
+    Button::focusInEvent(event);
+    // Coming back with its window, it shows the ring it had.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        keyboardFocus_ =
+            event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    update();
+}
+
+void BitBtn::focusOutEvent(QFocusEvent* event) {
+    Button::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        keyboardFocus_ = false;
+    update();
 }
 
 SpeedButton::SpeedButton(const QString& caption, QWidget* parent) : Button(caption, parent) {

@@ -69,12 +69,14 @@ bool LoadPictureIfPresent(Image* image, const QString& path);
 
 // A one-line text box. OnKeyDown sees the Qt key first (KeyUsedUp swallows it); OnKeyPress
 // then sees the typed character (0 discards it), also each character an input method
-// commits. Keys that type no character (arrows, Delete) only reach OnKeyDown.
+// commits. Keys that type no character (arrows, Delete) only reach OnKeyDown, and so do
+// the shortcuts that leave the text as it is: select all (Ctrl+A) and copy (Ctrl+C).
 class Edit : public Control<QLineEdit> {
   public:
     explicit Edit(QWidget* parent = nullptr);
 
   protected:
+    bool event(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 };
@@ -92,19 +94,24 @@ class Button : public Control<QPushButton> {
 Button* MakeButton(QWidget* parent, const QRect& bounds, const QString& caption);
 
 // A push button showing a picture (its glyph) instead of a caption; it captures only the
-// left button, as a native push button does.
+// left button, as a native push button does. Over the glyph, a dashed ring shows the focus
+// when the keyboard brought it (Tab, or a window's arrow keys with Qt::TabFocusReason).
 class BitBtn : public Button {
   public:
     explicit BitBtn(QWidget* parent = nullptr);
 
     void SetGlyph(const QPixmap& glyph);
     const QPixmap& Glyph() const { return glyph_; }
+    bool ShowsFocusRing() const { return keyboardFocus_ && hasFocus(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QPixmap glyph_;
+    bool keyboardFocus_ = false;
 };
 
 // A flat button that never takes the focus: it leaves the keys to its window. A glyph, if

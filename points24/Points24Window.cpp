@@ -1,5 +1,6 @@
 #include "points24/Points24Window.h"
 
+#include "platform/Accessible.h"
 #include "platform/Fonts.h"
 #include "platform/FormTables.h"
 #include "platform/MessageBox.h"
@@ -54,6 +55,7 @@ void Points24Window::BuildControls() {
         auto* picture = new platform::Image(this);
         picture->setGeometry(pictureLefts[i], 9, 89, 121);
         picture->SetStretch(true);
+        platform::DescribeAccessible(picture, QAccessible::Graphic, tr("第%1张牌").arg(i + 1));
         cardPictures[i] = picture;
     }
 
@@ -77,12 +79,14 @@ void Points24Window::BuildControls() {
     expressionBox->setPalette(editPalette);
     expressionBox->OnKeyDown = [this](int key) { CheckOnEnter(key); };
     expressionBox->OnKeyPress = [this](char16_t& key) { FilterTypedKey(key); };
+    expressionBox->setAccessibleName(tr("数学表达式"));
 
     platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
     clock.alignment = Qt::AlignCenter;
     clockLabel =
         platform::MakeLabel(this, {348, 294, 160, 22}, QStringLiteral("使用时间："), clock);
     clockLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    clockLabel->setAccessibleName(tr("使用时间"));
 
     const ButtonRow buttons[] = {
         {&Points24Window::dealButton, {436, 138, 75, 25}, "开始", &Points24Window::Deal},
@@ -138,8 +142,10 @@ void Points24Window::Carry(const points24::Effects& effects) {
         effects,
         [this](const points24::RetitleStart& e) { dealButton->setText(platform::Q(e.Caption)); },
         [this](const points24::ShowCard& e) {
-            cardPictures[static_cast<std::size_t>(e.Index)]->SetPicture(
-                platform::LoadAssetPicture(platform::Q(e.Picture)));
+            platform::Image* card = cardPictures[static_cast<std::size_t>(e.Index)];
+            card->SetPicture(platform::LoadAssetPicture(platform::Q(e.Picture)));
+            platform::SetAccessibleState(
+                card, tr("%1点").arg(game_.CardValue[static_cast<std::size_t>(e.Index)]));
         },
         [this](const points24::ClearEntry&) {
             expressionBox->clear();
@@ -148,6 +154,7 @@ void Points24Window::Carry(const points24::Effects& effects) {
         [this](const points24::RunTimer& e) { clockTimer->SetEnabled(e.Running); },
         [this](const points24::ShowClock& e) {
             platform::SetLabelText(clockLabel, platform::Q(e.Text), false);
+            platform::SetAccessibleState(clockLabel, platform::Q(e.Text));
         },
         [this](const points24::ShowOutcome& e) {
             const QMessageBox::Icon icon = e.Outcome.Icon == points24::MessageIcon::Information

@@ -16,6 +16,31 @@ Effects PuzzleGame::Release(int index, std::int32_t x, std::int32_t y) {
     return effects;
 }
 
+Effects PuzzleGame::Slide(int index, Direction direction) {
+    if (index < 0 || index >= PieceCount)
+        return {};
+    const core::Size size = board_.PieceSize[static_cast<std::size_t>(index)];
+    const std::int32_t x = size.Width / 2, y = size.Height / 2;
+    constexpr std::int32_t Pull = 10; // a drag this long is plainly one way
+    std::int32_t toX = x, toY = y;
+    switch (direction) {
+    case Direction::Up:
+        toY -= Pull;
+        break;
+    case Direction::Down:
+        toY += Pull;
+        break;
+    case Direction::Right:
+        toX += Pull;
+        break;
+    case Direction::Left:
+        toX -= Pull;
+        break;
+    }
+    Press(x, y);
+    return Release(index, toX, toY);
+}
+
 Effects PuzzleGame::WinAnnounced() {
     if (!board_.IsSolved())
         return {};

@@ -52,6 +52,9 @@ class PuzzleGame {
     // A release on piece index, at x, y in its own coordinates. Every release while the
     // puzzle is solved announces the win, also one that moves nothing.
     Effects Release(int index, std::int32_t x, std::int32_t y);
+    // Piece index slid one cell toward direction from the keyboard: the same as a press in
+    // its middle and a release a little that way, so every rule of a drag holds.
+    Effects Slide(int index, Direction direction);
     // The first win box has closed: the clock stops and the time is shown, if the puzzle is
     // still solved. The time the box stayed open counts.
     Effects WinAnnounced();

@@ -1,10 +1,17 @@
 #include "slider/SliderWindow.h"
 
+#include "platform/Accessible.h"
 #include "platform/Fonts.h"
 #include "platform/FormTables.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Picture.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -31,6 +38,30 @@ const Verse Verses[SliderWindow::VerseCount] = {
 
 using ButtonRow = platform::ControlRow<SliderWindow, platform::Button>;
 
+// Who each piece is, as its picture shows.
+const char* const PieceNames[slider::PieceCount] = {
+    QT_TRANSLATE_NOOP("SliderWindow", "张飞"), QT_TRANSLATE_NOOP("SliderWindow", "曹操"),
+    QT_TRANSLATE_NOOP("SliderWindow", "赵云"), QT_TRANSLATE_NOOP("SliderWindow", "马超"),
+    QT_TRANSLATE_NOOP("SliderWindow", "关羽"), QT_TRANSLATE_NOOP("SliderWindow", "黄忠"),
+    QT_TRANSLATE_NOOP("SliderWindow", "兵一"), QT_TRANSLATE_NOOP("SliderWindow", "兵二"),
+    QT_TRANSLATE_NOOP("SliderWindow", "兵三"), QT_TRANSLATE_NOOP("SliderWindow", "兵四"),
+};
+
+std::optional<slider::Direction> ArrowDirection(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return slider::Direction::Up;
+    case Qt::Key_Down:
+        return slider::Direction::Down;
+    case Qt::Key_Left:
+        return slider::Direction::Left;
+    case Qt::Key_Right:
+        return slider::Direction::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
 const QString WinText = QStringLiteral("你胜利了！你真行！");
 const QString WinTitle = QStringLiteral("恭喜");
 
@@ -52,6 +83,7 @@ void SliderWindow::BuildControls() {
     boardPanel = new platform::Panel(Client());
     boardPanel->setGeometry(FrameWidth, FrameWidth, 310, 366);
     boardPanel->SetColor(Navy);
+    platform::DescribeAccessible(boardPanel, QAccessible::Pane, tr("华容道棋盘"));
 
     platform::LabelStyle exit(platform::PixelFont(QStringLiteral("楷体_GB2312"), 32, true), Red);
     exit.alignment = Qt::AlignHCenter | Qt::AlignTop;
@@ -79,6 +111,7 @@ void SliderWindow::BuildControls() {
     clock.background = Navy;
     clock.alignment = Qt::AlignCenter;
     clockLabel = platform::MakeLabel(sidePanel, {13, 259, 200, 25}, QString(), clock);
+    clockLabel->setAccessibleName(tr("已过时间"));
 
     const ButtonRow buttons[] = {
         {&SliderWindow::restartButton, {16, 296, 81, 25}, "重新开始", &SliderWindow::Restart},
@@ -119,7 +152,10 @@ void SliderWindow::MakePieces() {
             PressPiece(x, y);
         };
         piece->OnMouseUp = [this, i](Qt::MouseButton, int x, int y) { ReleasePiece(i, x, y); };
+        piece->installEventFilter(this);
+        piece->setAccessibleName(tr(PieceNames[i]));
         pieces[i] = piece;
+        TellPosition(i);
     }
     // Board first, then the side panel's buttons.
     for (int i = 1; i < slider::PieceCount; ++i)
@@ -134,6 +170,70 @@ void SliderWindow::MakePieces() {
 void SliderWindow::PressPiece(int x, int y) { Carry(game_.Press(x, y)); }
 
 void SliderWindow::ReleasePiece(int piece, int x, int y) { Carry(game_.Release(piece, x, y)); }
+
+void SliderWindow::ChoosePiece(int from, slider::Direction direction) {
+    // The nearest piece whose middle lies that way, straight ahead before aside.
+    const auto middle = [this](int i) { return pieces[static_cast<std::size_t>(i)]->geometry().center(); };
+    const QPoint start = middle(from);
+    int best = -1;
+    int bestCost = 0;
+    for (int i = 0; i < slider::PieceCount; ++i) {
+        const QPoint d = middle(i) - start;
+        int ahead = 0, aside = 0;
+        switch (direction) {
+        case slider::Direction::Up:
+            ahead = -d.y(), aside = d.x();
+            break;
+        case slider::Direction::Down:
+            ahead = d.y(), aside = d.x();
+            break;
+        case slider::Direction::Left:
+            ahead = -d.x(), aside = d.y();
+            break;
+        case slider::Direction::Right:
+            ahead = d.x(), aside = d.y();
+            break;
+        }
+        if (i == from || ahead <= 0)
+            continue;
+        const int cost = ahead + 2 * std::abs(aside);
+        if (best < 0 || cost < bestCost)
+            best = i, bestCost = cost;
+    }
+    if (best >= 0)
+        pieces[static_cast<std::size_t>(best)]->setFocus(Qt::TabFocusReason);
+}
+
+void SliderWindow::SlidePiece(int piece, slider::Direction direction) {
+    Carry(game_.Slide(piece, direction));
+}
+
+bool SliderWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return platform::Form::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto piece = std::find(pieces.begin(), pieces.end(), watched);
+    const std::optional<slider::Direction> direction = ArrowDirection(key->key());
+    if (piece == pieces.end() || !direction)
+        return false;
+    const int index = static_cast<int>(piece - pieces.begin());
+    const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+    if (held == Qt::ShiftModifier)
+        SlidePiece(index, *direction);
+    else if (held == Qt::NoModifier)
+        ChoosePiece(index, *direction);
+    else
+        return false;
+    return true;
+}
+
+void SliderWindow::TellPosition(int piece) {
+    const core::Point at = game_.Board().PiecePos[static_cast<std::size_t>(piece)];
+    platform::SetAccessibleState(pieces[static_cast<std::size_t>(piece)],
+                                 tr("第%1行，第%2列")
+                                     .arg((at.Y - slider::BoardTop) / slider::CellHeight + 1)
+                                     .arg((at.X - slider::BoardLeft) / slider::CellWidth + 1));
+}
 
 void SliderWindow::Tick() { Carry(game_.Tick()); }
 
@@ -159,10 +259,12 @@ void SliderWindow::Carry(const slider::Effects& effects) {
         effects,
         [this](const slider::PlacePiece& e) {
             pieces[static_cast<std::size_t>(e.Index)]->move(e.At.X, e.At.Y);
+            TellPosition(e.Index);
         },
         [this](const slider::RunTimer& e) { clockTimer->SetEnabled(e.Running); },
         [this](const slider::ShowClock& e) {
             clockLabel->setText(QStringLiteral("已过时间：") + QString::number(e.Seconds) + "秒");
+            platform::SetAccessibleState(clockLabel, clockLabel->text());
         },
         [this](const slider::AnnounceWin&) {
             platform::MessageBox(this, WinText, WinTitle, QMessageBox::NoIcon);

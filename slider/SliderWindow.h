@@ -38,6 +38,10 @@ class SliderWindow : public platform::Form {
     // A press and a release on a piece button, at x, y in that button's coordinates.
     void PressPiece(int x, int y);
     void ReleasePiece(int piece, int x, int y);
+    // From the keyboard: the focus to the nearest piece toward direction, and a slide of
+    // the piece one cell that way, by the same rules as a drag.
+    void ChoosePiece(int from, slider::Direction direction);
+    void SlidePiece(int piece, slider::Direction direction);
     // One second of the clock.
     void Tick();
     void Restart();
@@ -47,7 +51,11 @@ class SliderWindow : public platform::Form {
     void HighlightWelcome(bool highlighted);
 
   protected:
+    // The arrows on a piece: alone they choose another piece, with Shift they slide it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void TellPosition(int piece);
     void BuildControls();
     void MakePieces();
     void Carry(const slider::Effects& effects);

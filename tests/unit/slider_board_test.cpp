@@ -446,3 +446,24 @@ TEST(PuzzleBoardSearch, ReachablePlacementsAndShortestSolution) {
 }
 
 } // namespace
+
+TEST(PuzzleGame, AKeyboardSlideDoesWhatADragThatWayDoes) {
+    for (int i = 0; i < 10; ++i)
+        for (Direction d : AllDirections) {
+            SCOPED_TRACE("piece " + std::to_string(i) + " " + Name(d));
+            slider::PuzzleGame dragged(OneMoveFromTheExit());
+            slider::PuzzleGame slid(OneMoveFromTheExit());
+            PuzzleBoard board = dragged.Board();
+            const bool moved = Gesture(board, i, d);
+            const slider::Effects effects = slid.Slide(i, d);
+            EXPECT_EQ(slid.Board().PiecePos, board.PiecePos);
+            EXPECT_EQ(slid.Board().MoveDir, d);
+            EXPECT_EQ(effects.empty(), !moved);
+        }
+    slider::PuzzleGame game(OneMoveFromTheExit());
+    game.Slide(8, Direction::Right);
+    game.Slide(8, Direction::Left);
+    EXPECT_EQ(game.Slide(1, Direction::Down),
+              (slider::Effects{slider::PlacePiece{1, {80, 219}}, slider::AnnounceWin{}}));
+    EXPECT_EQ(game.Slide(-1, Direction::Down), slider::Effects{});
+}
