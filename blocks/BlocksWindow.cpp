@@ -1,5 +1,6 @@
 #include "blocks/BlocksWindow.h"
 
+#include "platform/Accessible.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
 #include "platform/Media.h"
@@ -76,6 +77,7 @@ void BlocksWindow::BuildMenu() {
 
 void BlocksWindow::BuildControls() {
     QWidget* client = Client();
+    platform::DescribeAccessible(client, QAccessible::Canvas, tr("rez游戏区，方块井"));
 
     hintsPicture = new platform::Image(client);
     hintsPicture->setGeometry(485, 12, 76, 106);
@@ -155,6 +157,16 @@ void BlocksWindow::Carry(const blocks::Effects& effects) {
                                  QMessageBox::Information);
             Carry(game_.EndGame());
         });
+    TellState();
+}
+
+void BlocksWindow::TellState() {
+    if (game_.Idle()) {
+        platform::SetAccessibleState(Client(), tr("按回车键开始"));
+        return;
+    }
+    const QString score = QStringLiteral("总分为：%1 分").arg(game_.Board().Score());
+    platform::SetAccessibleState(Client(), game_.Paused() ? score + tr("，暂停") : score);
 }
 
 void BlocksWindow::Start() { Carry(game_.Start()); }

@@ -81,6 +81,8 @@ class BlocksWindow : public platform::Form {
     void BuildMenu();
     void BuildControls();
     void Carry(const blocks::Effects& effects);
+    // What a screen reader hears of the playing field: the score, or how to start.
+    void TellState();
     platform::MenuItem* ItemOf(blocks::MenuItem item) const;
     void PaintCell(int x, int y, int size);
     void DrawCell(platform::Canvas& canvas, int x, int y, int size) const;

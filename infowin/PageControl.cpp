@@ -64,7 +64,7 @@ void PageControl::StepActivePage(int step) {
     SetActivePageIndex(((from + step) % count + count) % count);
 }
 
-QRect PageControl::PageArea()  const { return stack_->geometry(); }
+QRect PageControl::PageArea() const { return stack_->geometry(); }
 
 void PageControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -4,11 +4,14 @@
 #include "platform/Screen.h"
 #include "platform/Text.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -98,6 +101,17 @@ QMessageBox::StandardButton MessageBox(QWidget* owner, const QString& text, cons
         // The desktop's own caption for the button, as the games' help texts call it.
         box->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     }
+    // A click on a window the box blocks (its owner, the strip) can give that window the
+    // keyboard, where Qt drops every key: the box takes it back, so Enter still answers it.
+    QObject::connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, box, [box = box.data()](QWindow* focused) {
+            if (focused && focused != box->windowHandle() && box->isVisible() &&
+                QApplication::activeModalWidget() == box && !QApplication::activePopupWidget())
+                QTimer::singleShot(0, box, [box] {
+                    if (box->isVisible() && QApplication::activeModalWidget() == box)
+                        box->activateWindow();
+                });
+        });
     QEventLoop loop;
     QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -35,6 +35,8 @@ const char* const LevelCaptions[puppy::LevelCount] = {"走狗级", "奔狗级", 
 PuppyWindow::PuppyWindow(QWidget* owner) : platform::Form(owner) {
     OnClose = [this] { SlideAwayOnClose(); };
     setWindowTitle(QStringLiteral("zuz"));
+    // The window is the playing field; its labels read out the time and the score.
+    setAccessibleDescription(tr("zuz游戏区：用木槌打出洞的小狗"));
     SetBorderStyle(platform::BorderStyle::Single);
     SetStayOnTop(true);
     SetClientSize(245, 352);

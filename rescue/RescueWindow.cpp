@@ -58,6 +58,8 @@ QRect ToRect(const core::Rect& box) {
 RescueWindow::RescueWindow(QWidget* owner) : platform::Form(owner) {
     OnClose = [this] { CloseGame(); };
     setWindowTitle(QStringLiteral("救神族"));
+    // The window is the playing field.
+    setAccessibleDescription(tr("救神族游戏区：用鼠标移动针，把神族弹回去"));
     SetBorderStyle(platform::BorderStyle::None);
     SetClientSize(123, 73);
     SetColor(Qt::black);

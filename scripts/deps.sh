@@ -8,7 +8,7 @@ run_packages=(cmake g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinerama0-dev
     qt6-translations-l10n qt6-wayland)
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils
     xserver-xephyr imagemagick openbox tint2
-    dbus-daemon libglib2.0-bin at-spi2-core
+    dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
     haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils weston
     clang clang-format libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file sox python3)

@@ -173,7 +173,9 @@ void SliderWindow::ReleasePiece(int piece, int x, int y) { Carry(game_.Release(p
 
 void SliderWindow::ChoosePiece(int from, slider::Direction direction) {
     // The nearest piece whose middle lies that way, straight ahead before aside.
-    const auto middle = [this](int i) { return pieces[static_cast<std::size_t>(i)]->geometry().center(); };
+    const auto middle = [this](int i) {
+        return pieces[static_cast<std::size_t>(i)]->geometry().center();
+    };
     const QPoint start = middle(from);
     int best = -1;
     int bestCost = 0;

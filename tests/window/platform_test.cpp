@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -617,6 +618,38 @@ TEST_F(RealMessageBox, ABoxAskedForWhileMinimizedComesBackWithItsOwnerAndTakesTh
     EXPECT_FALSE(shownWhileAway);
     EXPECT_TRUE(ownerBack);
     EXPECT_TRUE(boxActive);
+}
+
+// A click on the owner of an open box (or on the strip) may hand the owner the keyboard;
+// the box takes it back, and Enter answers it.
+TEST_F(RealMessageBox, AfterAClickHandsTheOwnerTheKeyboardEnterStillAnswersTheBox) {
+    platform::Form owner;
+    owner.resize(400, 300);
+    ShowActive(&owner);
+    bool ownerTookFocus = false, boxTookItBack = false;
+    QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        owner.activateWindow(); // as a click on the owner does
+        ProcessEvents();
+        ownerTookFocus = QGuiApplication::focusWindow() == owner.windowHandle();
+        QTest::qWait(100);
+        boxTookItBack = QGuiApplication::focusWindow() == box->windowHandle();
+        // Through the window system, as a user's key comes: keys for a blocked window are
+        // dropped there.
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    });
+    QTimer::singleShot(3000, [&] { // never wait for ever: a box still open fails the test
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    const auto answer =
+        platform::MessageBox(&owner, QStringLiteral("再来？"), QStringLiteral("问"),
+                             QMessageBox::Question, QMessageBox::Retry | QMessageBox::Cancel);
+    EXPECT_TRUE(ownerTookFocus) << "the test did not hand the owner the keyboard";
+    EXPECT_TRUE(boxTookItBack);
+    EXPECT_EQ(answer, QMessageBox::Retry) << "Enter answers with the default button";
 }
 
 TEST_F(RealMessageBox, TheBoxIsWideEnoughForItsTitle) {
