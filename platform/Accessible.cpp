@@ -62,7 +62,8 @@ void DescribeAccessible(QWidget* control, QAccessible::Role role, const QString&
     }();
     (void)installed;
     new AccessibleRole(control, role, std::move(press));
-    control->setAccessibleName(name);
+    if (!name.isEmpty())
+        control->setAccessibleName(name);
 }
 
 void SetAccessibleState(QWidget* control, const QString& state) {

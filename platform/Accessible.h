@@ -12,8 +12,9 @@ class QWidget;
 
 namespace platform {
 
-// Tells screen readers what the control is and what it is called; press, if given, is
-// its one action ("Press"). Call before the control is first shown.
+// Tells screen readers what the control is and what it is called (an empty name leaves
+// Qt's own: a window's title); press, if given, is its one action ("Press"). Call before
+// the control is first shown.
 void DescribeAccessible(QWidget* control, QAccessible::Role role, const QString& name,
                         std::function<void()> press = {});
 

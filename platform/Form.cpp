@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Accessible.h"
 #include "platform/Handler.h"
 #include "platform/Menu.h"
 #include "platform/Picture.h"
@@ -59,6 +60,8 @@ class FormClient : public QWidget {
 Form::Form(QWidget* owner, Qt::WindowFlags flags)
     : QWidget(owner, flags | Qt::Window), client_(this) {
     setMouseTracking(true);
+    // A frame named by its title, as screen readers expect a window to be.
+    DescribeAccessible(this, QAccessible::Window, QString());
     Canvas.BindImage([this] { return &Surface(); });
     Canvas.OnDrawn = [this](const QRect& rect) {
         pending_ += rect;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The strip and 华容道 from the keyboard alone: the focus starts on "rez" with no ring, the
-# Down arrow rings "华容道", Enter opens it; two Downs choose the bottom-left soldier, Shift
-# and Right slide it into the exit cell; Tab three times reaches "退出游戏", Enter closes.
+# Down arrow rings "华容道", Enter opens it; from "重新开始", which has the focus, two Tabs
+# reach 张飞, two Downs the bottom-left soldier, Shift and Right slide it into the exit cell;
+# Tab three times reaches "退出游戏", Enter closes.
 source "$(dirname "$0")/lib.sh"
 start_desktop
 start_melvogames
@@ -32,8 +33,8 @@ share_is() { awk -v m="$1" -v op="$2" 'BEGIN { exit !(op == "high" ? m > 0.9 : m
 wait_until 5 'shot before && share_is "$(navy_share before 1 4)" high' ||
     fail "the exit cell is not empty at the start"
 
-# 张飞 has the focus; Down to 马超, Down to the soldier below him, then slide it right.
-xdotool key --delay 100 Down Down shift+Right
+# Past 退出游戏 to 张飞, Down to 马超, Down to the soldier below him, then slide it right.
+xdotool key --delay 100 Tab Tab Down Down shift+Right
 wait_until 5 'shot after && share_is "$(navy_share after 0 4)" high' ||
     fail "the bottom-left cell is not empty after Shift+Right"
 share_is "$(navy_share after 1 4)" low || fail "the soldier did not arrive in the exit cell"

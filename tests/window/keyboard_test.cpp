@@ -114,8 +114,11 @@ class SliderKeys : public ShownForm<SliderWindow> {
 };
 
 TEST_F(SliderKeys, TheArrowsChooseTheNearestPieceThatWayWithARingOnIt) {
-    ASSERT_EQ(Focused(), 0) << "张飞, top left, has the focus at the start";
-    EXPECT_FALSE(form->pieces[0]->ShowsFocusRing());
+    ASSERT_EQ(QApplication::focusWidget(), form->restartButton) << "as before any key";
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Focused(), 0) << "after 退出游戏 comes 张飞, top left";
+    EXPECT_TRUE(form->pieces[0]->ShowsFocusRing());
     const QImage quiet = form->pieces[3]->grab().toImage();
     struct Step {
         Qt::Key key;

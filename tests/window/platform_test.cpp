@@ -631,9 +631,10 @@ TEST_F(RealMessageBox, AfterAClickHandsTheOwnerTheKeyboardEnterStillAnswersTheBo
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [&](QWindow* focused) {
+            ownerTookFocus |= focused == owner.windowHandle();
+        });
         owner.activateWindow(); // as a click on the owner does
-        ProcessEvents();
-        ownerTookFocus = QGuiApplication::focusWindow() == owner.windowHandle();
         QTest::qWait(100);
         boxTookItBack = QGuiApplication::focusWindow() == box->windowHandle();
         // Through the window system, as a user's key comes: keys for a blocked window are
