@@ -5,6 +5,8 @@
 # about window's close bar as a button.
 source "$(dirname "$0")/lib.sh"
 A11Y="$(dirname "$0")/a11y.py"
+# python3-pyatspi is the system Python's package, whatever python3 comes first on the path.
+a11y() { /usr/bin/python3 "$A11Y" "$@"; }
 start_accessibility
 start_desktop
 start_melvogames
@@ -13,7 +15,7 @@ wait_window "$LAUNCHER_TITLE" >/dev/null
 # tree_has TITLE ROLE NAME [DESCRIPTION [ACTION]]: whether the shown window with that title
 # holds such an object (the description and the first action when given).
 tree_has() {
-    python3 "$A11Y" tree >"$WORK/tree"
+    a11y tree >"$WORK/tree"
     awk -F'\t' -v t="$1" -v r="$2" -v n="$3" -v d="${4-}" -v a="${5-}" -v hasd="$#" '
         $1 == t && $3 == r && $4 == n && (hasd < 4 || d == "" || $5 == d) &&
         (a == "" || index("," $6 ",", "," a ",")) { found = 1 }
@@ -24,7 +26,7 @@ expect() {
         fail "no $2 '$3' ${4:+($4) }in window '$1'; it shows:
 $(awk -F'\t' -v t="$1" '$1 == t' "$WORK/tree" | head -n 60)"
 }
-press() { python3 "$A11Y" press "$1" "$2"; }
+press() { a11y press "$1" "$2"; }
 
 expect "$LAUNCHER_TITLE" frame "$LAUNCHER_TITLE"
 for name in 'rez，方块下落游戏' '华容道，滑块游戏' '救神族，救援游戏' 'zuz，打小狗游戏' \
