@@ -12,22 +12,26 @@ start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
-# tree_has TITLE ROLE NAME [DESCRIPTION [ACTION]]: whether the shown window with that title
-# holds such an object (the description and the first action when given).
-tree_has() {
-    a11y tree >"$WORK/tree"
-    awk -F'\t' -v t="$1" -v r="$2" -v n="$3" -v d="${4-}" -v a="${5-}" -v hasd="$#" '
-        $1 == t && $3 == r && $4 == n && (hasd < 4 || d == "" || $5 == d) &&
+# in_tree TITLE ROLE NAME [DESCRIPTION [ACTION]]: whether the last reading of the tree has,
+# in the shown window with that title, such an object (with that description and action
+# when they are given and not empty).
+in_tree() {
+    awk -F'\t' -v t="$1" -v r="$2" -v n="$3" -v d="${4-}" -v a="${5-}" '
+        $1 == t && $3 == r && $4 == n && (d == "" || $5 == d) &&
         (a == "" || index("," $6 ",", "," a ",")) { found = 1 }
         END { exit !found }' "$WORK/tree"
 }
+read_tree() { a11y tree >"$WORK/tree"; }
+# expect ARGUMENTS-OF-in_tree: the tree is read again until it has the object, for 5 s.
 expect() {
-    wait_until 5 "tree_has $(printf '%q ' "$@")" ||
+    in_tree "$@" && return 0
+    wait_until 5 "read_tree && in_tree $(printf '%q ' "$@")" ||
         fail "no $2 '$3' ${4:+($4) }in window '$1'; it shows:
 $(awk -F'\t' -v t="$1" '$1 == t' "$WORK/tree" | head -n 60)"
 }
 press() { a11y press "$1" "$2"; }
 
+read_tree
 expect "$LAUNCHER_TITLE" frame "$LAUNCHER_TITLE"
 for name in 'rez，方块下落游戏' '华容道，滑块游戏' '救神族，救援游戏' 'zuz，打小狗游戏' \
     '快速算，24点纸牌游戏' '说明' '关于' '退出'; do
@@ -52,11 +56,12 @@ wait_window '快速算' >/dev/null
 expect '快速算' text '数学表达式'
 expect '快速算' label '使用时间'
 press '快速算' '开始'
-for card in 1 2 3 4; do
-    wait_until 5 "tree_has '快速算' image '第${card}张牌' && awk -F'\t' '\$1 == \"快速算\" &&
-        \$4 == \"第${card}张牌\" && \$5 ~ /^([1-9]|1[0-3])点\$/ { ok = 1 } END { exit !ok }' \
-        '$WORK/tree'" || fail "card $card tells no value: $(grep "第${card}张牌" "$WORK/tree" || true)"
-done
+card_values() {
+    awk -F'\t' '$1 == "快速算" && $3 == "image" && $4 ~ /^第[1-4]张牌$/ &&
+        $5 ~ /^([1-9]|1[0-3])点$/ { n++ } END { exit n != 4 }' "$WORK/tree"
+}
+wait_until 5 'read_tree && card_values' ||
+    fail "the cards tell no values: $(grep 张牌 "$WORK/tree" | tr '\t\n' ' |' || true)"
 press '快速算' '退出'
 wait_no_window '快速算' 5
 wait_window "$LAUNCHER_TITLE" 5 >/dev/null
