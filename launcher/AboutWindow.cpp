@@ -69,6 +69,14 @@ void AboutWindow::BuildControls() {
     closeBar->OnMouseDown = [this](auto... args) { PressCloseBar(args...); };
     closeBar->OnMouseUp = [this](auto... args) { ReleaseCloseBar(args...); };
     platform::DescribeAccessible(closeBar, QAccessible::Button, tr("关闭"), [this] { close(); });
+    // Tab reaches the bar; Enter or Space on it close as a click does.
+    closeBar->setFocusPolicy(Qt::TabFocus);
+    closeBar->OnKeyDown = [this](int& key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            key = platform::KeyUsedUp;
+            close();
+        }
+    };
 
     picture = new platform::Image(bodyPanel);
     picture->setGeometry(21, 22, 76, 106);

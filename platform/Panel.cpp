@@ -3,7 +3,10 @@
 #include "platform/Edge.h"
 #include "platform/Text.h"
 
+#include <QFocusEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace platform {
 
@@ -57,6 +60,30 @@ void Panel::SetSingleBorder(bool on) {
     update();
 }
 
+bool Panel::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (!std::exchange(keyboardFocus_, true))
+            update();
+        break;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            keyboardFocus_ = true;
+        update();
+        break;
+    }
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            keyboardFocus_ = false;
+        update();
+        break;
+    default:
+        break;
+    }
+    return Control<QWidget>::event(event);
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), color_);
@@ -73,6 +100,11 @@ void Panel::paintEvent(QPaintEvent*) {
         painter.setFont(font());
         painter.setPen(fontColor_);
         painter.drawText(rect(), Qt::AlignCenter, DisplayText(caption_));
+    }
+    if (ShowsFocusRing()) {
+        painter.setPen(QPen(fontColor_, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(2, 2, -3, -3));
     }
 }
 

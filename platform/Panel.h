@@ -13,7 +13,8 @@ namespace platform {
 enum class BevelStyle { None, Lowered, Raised };
 
 // A flat panel with an optional single-line border, an outer and an inner bevel, and a
-// centred caption.
+// centred caption. A panel given a focus policy shows a dotted focus ring inside its bevels
+// once the keyboard is used on it (Tab to it, or any key while it has the focus).
 class Panel : public Control<QWidget> {
   public:
     explicit Panel(QWidget* parent = nullptr);
@@ -29,7 +30,10 @@ class Panel : public Control<QWidget> {
     BevelStyle BevelInner() const { return inner_; }
     QString Caption() const { return caption_; }
 
+    bool ShowsFocusRing() const { return keyboardFocus_ && hasFocus(); }
+
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
@@ -40,6 +44,7 @@ class Panel : public Control<QWidget> {
     BevelStyle inner_ = BevelStyle::None;
     int borderWidth_ = 0;
     bool singleBorder_ = false;
+    bool keyboardFocus_ = false;
 };
 
 } // namespace platform

@@ -86,7 +86,8 @@ void Points24Window::BuildControls() {
     clockLabel =
         platform::MakeLabel(this, {348, 294, 160, 22}, QStringLiteral("使用时间："), clock);
     clockLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    clockLabel->setAccessibleName(tr("使用时间"));
+    // Its name is what it shows.
+    clockLabel->setAccessibleDescription(tr("时钟"));
 
     const ButtonRow buttons[] = {
         {&Points24Window::dealButton, {436, 138, 75, 25}, "开始", &Points24Window::Deal},
@@ -154,7 +155,6 @@ void Points24Window::Carry(const points24::Effects& effects) {
         [this](const points24::RunTimer& e) { clockTimer->SetEnabled(e.Running); },
         [this](const points24::ShowClock& e) {
             platform::SetLabelText(clockLabel, platform::Q(e.Text), false);
-            platform::SetAccessibleState(clockLabel, platform::Q(e.Text));
         },
         [this](const points24::ShowOutcome& e) {
             const QMessageBox::Icon icon = e.Outcome.Icon == points24::MessageIcon::Information

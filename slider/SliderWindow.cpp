@@ -111,7 +111,8 @@ void SliderWindow::BuildControls() {
     clock.background = Navy;
     clock.alignment = Qt::AlignCenter;
     clockLabel = platform::MakeLabel(sidePanel, {13, 259, 200, 25}, QString(), clock);
-    clockLabel->setAccessibleName(tr("已过时间"));
+    // Its name is what it shows.
+    clockLabel->setAccessibleDescription(tr("时钟"));
 
     const ButtonRow buttons[] = {
         {&SliderWindow::restartButton, {16, 296, 81, 25}, "重新开始", &SliderWindow::Restart},
@@ -266,7 +267,6 @@ void SliderWindow::Carry(const slider::Effects& effects) {
         [this](const slider::RunTimer& e) { clockTimer->SetEnabled(e.Running); },
         [this](const slider::ShowClock& e) {
             clockLabel->setText(QStringLiteral("已过时间：") + QString::number(e.Seconds) + "秒");
-            platform::SetAccessibleState(clockLabel, clockLabel->text());
         },
         [this](const slider::AnnounceWin&) {
             platform::MessageBox(this, WinText, WinTitle, QMessageBox::NoIcon);

@@ -13,11 +13,11 @@ start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
 # in_tree TITLE ROLE NAME [DESCRIPTION [ACTION]]: whether the last reading of the tree has,
-# in the shown window with that title, such an object (with that description and action
-# when they are given and not empty).
+# in the shown window with that title, such an object (a name matching the regular
+# expression NAME whole; with that description and action when they are given, not empty).
 in_tree() {
     awk -F'\t' -v t="$1" -v r="$2" -v n="$3" -v d="${4-}" -v a="${5-}" '
-        $1 == t && $3 == r && $4 == n && (d == "" || $5 == d) &&
+        $1 == t && $3 == r && $4 ~ ("^" n "$") && (d == "" || $5 == d) &&
         (a == "" || index("," $6 ",", "," a ",")) { found = 1 }
         END { exit !found }' "$WORK/tree"
 }
@@ -45,7 +45,7 @@ expect '华容道' frame '华容道'
 expect '华容道' panel '华容道棋盘'
 expect '华容道' 'push button' '曹操' '第1行，第2列'
 expect '华容道' 'push button' '兵三' '第5行，第1列'
-expect '华容道' label '已过时间'
+expect '华容道' label '已过时间：[0-9]+秒' 时钟
 press '华容道' '退出游戏'
 wait_no_window '华容道' 5
 wait_window "$LAUNCHER_TITLE" 5 >/dev/null
@@ -54,7 +54,7 @@ wait_window "$LAUNCHER_TITLE" 5 >/dev/null
 press "$LAUNCHER_TITLE" '快速算，24点纸牌游戏'
 wait_window '快速算' >/dev/null
 expect '快速算' text '数学表达式'
-expect '快速算' label '使用时间'
+expect '快速算' label '使用时间：' 时钟
 press '快速算' '开始'
 card_values() {
     awk -F'\t' '$1 == "快速算" && $3 == "image" && $4 ~ /^第[1-4]张牌$/ &&

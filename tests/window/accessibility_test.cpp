@@ -84,10 +84,10 @@ TEST_F(SliderForReaders, PiecesAreNamedAndTellWhereTheyStandTheBoardAndClockAreN
         EXPECT_EQ(piece->text(QAccessible::Description), QString::fromUtf8(places[i]));
     }
     EXPECT_EQ(Described(form->boardPanel)->text(QAccessible::Name), QStringLiteral("华容道棋盘"));
-    EXPECT_EQ(Described(form->clockLabel)->text(QAccessible::Name), QStringLiteral("已过时间"));
     form->Tick();
-    EXPECT_EQ(Described(form->clockLabel)->text(QAccessible::Description),
+    EXPECT_EQ(Described(form->clockLabel)->text(QAccessible::Name),
               QStringLiteral("已过时间：1秒"));
+    EXPECT_EQ(Described(form->clockLabel)->text(QAccessible::Description), QStringLiteral("时钟"));
 }
 
 class Points24ForReaders : public ShownForm<Points24Window> {};
@@ -95,7 +95,8 @@ class Points24ForReaders : public ShownForm<Points24Window> {};
 TEST_F(Points24ForReaders, CardsTellTheirValuesTheBoxAndClockAreNamed) {
     EXPECT_EQ(Described(form->expressionBox)->text(QAccessible::Name),
               QStringLiteral("数学表达式"));
-    EXPECT_EQ(Described(form->clockLabel)->text(QAccessible::Name), QStringLiteral("使用时间"));
+    EXPECT_EQ(Described(form->clockLabel)->text(QAccessible::Name), QStringLiteral("使用时间："));
+    EXPECT_EQ(Described(form->clockLabel)->text(QAccessible::Description), QStringLiteral("时钟"));
     form->Deal();
     for (int i = 0; i < Points24Window::CardCount; ++i) {
         QAccessibleInterface* card = Described(form->cardPictures[i]);

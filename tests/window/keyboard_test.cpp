@@ -189,6 +189,23 @@ TEST(EscapeKey, ClosesTheAboutWindowAndTheCompanion) {
     EXPECT_FALSE(info.isVisible());
 }
 
+TEST(AboutKeys, TabRingsTheCloseBarAndEnterClosesOnlyAKeyShowsTheRing) {
+    Boxes().Clear();
+    AboutWindow about(nullptr);
+    ShowActive(&about);
+    const QImage quiet = about.closeBar->grab().toImage();
+    EXPECT_FALSE(about.closeBar->ShowsFocusRing());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &about,
+                    Qt::Key_Tab);
+    ProcessEvents();
+    ASSERT_EQ(QApplication::focusWidget(), about.closeBar);
+    EXPECT_TRUE(about.closeBar->ShowsFocusRing());
+    EXPECT_NE(about.closeBar->grab().toImage(), quiet);
+    QTest::keyClick(about.closeBar, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_FALSE(about.isVisible());
+}
+
 TEST(CompanionPages, CtrlTabAndTheArrowsTurnThePagesRound) {
     Boxes().Clear();
     QTemporaryDir folder;
