@@ -19,28 +19,30 @@ class AccessibleRole : public QObject {
     const std::function<void()> press;
 };
 
+// Keeps its own copy of the description: Qt may still ask a closing control's interface
+// after the control's children, the description among them, are gone.
 class DescribedControl : public QAccessibleWidget {
   public:
-    DescribedControl(QWidget* control, const AccessibleRole* described)
-        : QAccessibleWidget(control, described->role), described_(described) {}
+    DescribedControl(QWidget* control, const AccessibleRole& described)
+        : QAccessibleWidget(control, described.role), press_(described.press) {}
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (described_->press)
+        if (press_)
             names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& action) override {
-        if (action == pressAction() && described_->press && widget()->isEnabled()) {
-            Invoke(described_->press);
+        if (action == pressAction() && press_ && widget()->isEnabled()) {
+            Invoke(press_);
             return;
         }
         QAccessibleWidget::doAction(action);
     }
 
   private:
-    const AccessibleRole* described_;
+    const std::function<void()> press_;
 };
 
 QAccessibleInterface* DescribedControlFactory(const QString&, QObject* object) {
@@ -48,7 +50,7 @@ QAccessibleInterface* DescribedControlFactory(const QString&, QObject* object) {
         return nullptr;
     for (const QObject* child : object->children())
         if (const auto* described = dynamic_cast<const AccessibleRole*>(child))
-            return new DescribedControl(static_cast<QWidget*>(object), described);
+            return new DescribedControl(static_cast<QWidget*>(object), *described);
     return nullptr;
 }
 
