@@ -1,13 +1,12 @@
+#include "ScratchAssets.h"
 #include "WindowTest.h"
 
 #include "launcher/AboutWindow.h"
 #include "platform/MemoryStatus.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -87,13 +86,8 @@ TEST_F(AboutWindowTest, MissingPictureLeavesItEmptyWithoutAMessage) {
 }
 
 TEST_F(AboutWindowTest, UnreadablePictureIsReportedAndSkipsTheMemoryFigures) {
-    QTemporaryDir dir;
-    const QString bad = dir.filePath(QStringLiteral("20.bmp"));
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
-    about->PictureFile = bad;
+    ScratchAssets folder;
+    about->PictureFile = folder.Put(QStringLiteral("DAT/20.bmp"), "not a picture");
     ShowIt();
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
