@@ -1,3 +1,4 @@
+#include "ReferencePicture.h"
 #include "ScratchAssets.h"
 #include "WindowTest.h"
 
@@ -144,6 +145,16 @@ TEST_F(AboutWindowTest, TitlePanelDragsTheWindowWithTheLeftButtonOnly) {
     moveTo({30, 20});
     QTest::mouseRelease(about->titlePanel, Qt::LeftButton, {}, grab);
     EXPECT_EQ(about->pos(), start + QPoint(30, 20));
+}
+
+// The memory figures are the machine's own.
+TEST_F(AboutWindowTest, LooksAsItsReferencePicture) {
+    ShowIt();
+    const QPoint figures = about->memoryFigure->mapTo(about.get(), QPoint(0, 0));
+    const QPoint below = about->loadFigure->mapTo(about.get(), QPoint(0, 0));
+    ExpectLooksLikeReference(about.get(), "about",
+                             {QRect(figures.x(), figures.y(), about->width() - figures.x() - 8,
+                                    below.y() + about->loadFigure->height() - figures.y())});
 }
 
 } // namespace

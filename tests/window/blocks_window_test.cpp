@@ -1,5 +1,6 @@
 #include "LauncherFixture.h"
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
 #include "ScratchAssets.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
@@ -972,6 +973,10 @@ TEST_F(BlocksFromLauncher, AboutFromTheGameKeepsTheLauncherHidden) {
     EXPECT_EQ(launcherHiddenAfter, (std::vector<bool>{true, true}));
     EXPECT_TRUE(launcher->isVisible()) << "back when the game closes";
     EXPECT_FALSE(GameExists());
+}
+
+TEST_F(BlocksWindowTest, LooksAsItsReferencePicture) {
+    ExpectLooksLikeReference(form.get(), "rez");
 }
 
 } // namespace

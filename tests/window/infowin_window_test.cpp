@@ -1,4 +1,5 @@
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
 #include "ScratchAssets.h"
 #include "WindowTest.h"
 
@@ -433,6 +434,12 @@ TEST_F(InfoProgram, StoredChoiceOrRunningInstanceEndsTheStart) {
     ASSERT_FALSE(running.AlreadyExists());
     EXPECT_EQ(Run({QStringLiteral("1")}), 1);
     EXPECT_EQ(Run({QStringLiteral("2"), QStringLiteral("2")}), 1);
+}
+
+TEST_F(InfoWindowTest, LooksAsItsReferencePictureWithTheShippedSettings) {
+    folder.Copy(QStringLiteral(MELVO_TEST_BIN_DIR "/Orvane&Zizor.dll"), SettingsName);
+    Open({"1"});
+    ExpectLooksLikeReference(window.get(), "companion");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LauncherFixture.h"
+#include "ReferencePicture.h"
 #include "WindowTest.h"
 
 #include "launcher/AboutWindow.h"
@@ -324,6 +325,10 @@ TEST(MemoryStatus, TheMachinesTotalAndLoadAreThoseTheKernelGives) {
     // The load moves between the two reads; not by ten points.
     const double load = 100.0 * static_cast<double>(totalKb - availableKb) / totalKb;
     EXPECT_NEAR(status.loadPercent, load, 10.0);
+}
+
+TEST_F(LauncherStrip, LooksAsItsReferencePicture) {
+    ExpectLooksLikeReference(launcher.get(), "launcher");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
 #include "ScratchAssets.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
@@ -509,6 +510,10 @@ TEST_F(Points24WindowTest, QuitButtonClosesTheWindow) {
     QTest::mouseClick(form->quitButton, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+TEST_F(Points24WindowTest, LooksAsItsReferencePicture) {
+    ExpectLooksLikeReference(form.get(), "points24");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LauncherFixture.h"
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
@@ -616,5 +617,7 @@ TEST_F(PuppyFromLauncher, TheMalletGoesWithTheGameAndTheStripGetsItsCursorsBack)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(launcher->puppyButton->cursor().shape(), Qt::PointingHandCursor);
 }
+
+TEST_F(PuppyWindowTest, LooksAsItsReferencePicture) { ExpectLooksLikeReference(form.get(), "zuz"); }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LauncherFixture.h"
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
 #include "ScratchAssets.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
@@ -626,6 +627,10 @@ TEST(SliderWithoutPictures, MissingPictureNamesTheFileAndTheLauncherStays) {
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test.")) &&
                 !output.contains(QStringLiteral("SKIPPED")))
         << output.toStdString();
+}
+
+TEST_F(SliderWindowTest, LooksAsItsReferencePicture) {
+    ExpectLooksLikeReference(form.get(), "slider");
 }
 
 } // namespace
