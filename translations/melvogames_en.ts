@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Melvo游戏集V1.21</source>
-        <translation>Melvo Games V1.21</translation>
+        <translation>Melvo Games 1.21</translation>
     </message>
     <message>
         <source>简体中文</source>
@@ -239,7 +239,7 @@ About: mental arithmetic practice for pupils: it sets the sums, times and marks 
 
 1. Ways to work with us:
     1. Sponsorship: sponsor a new program of the lab; its start screen and about window will show your name and logo;
-    2. Advertising: your advertisement on the &quot;Public Service&quot; page of this window and on our web site;
+    2. Advertising: your advertisement on the &quot;Appeal&quot; page of this window and on our web site;
     3. Custom software: small business programs, promotional CDs and web sites made to measure for you.
 
 2. Partners enjoy:
@@ -283,11 +283,11 @@ About: mental arithmetic practice for pupils: it sets the sums, times and marks 
     </message>
     <message>
         <source>荣誉榜</source>
-        <translation>Honour Roll</translation>
+        <translation>Honours</translation>
     </message>
     <message>
         <source>Orvane简介</source>
-        <translation>About Orvane</translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Orvane软件</source>
@@ -295,7 +295,7 @@ About: mental arithmetic practice for pupils: it sets the sums, times and marks 
     </message>
     <message>
         <source>公益广告</source>
-        <translation>Public Service</translation>
+        <translation>Appeal</translation>
     </message>
     <message>
         <source>战略合作</source>
@@ -378,11 +378,11 @@ About: mental arithmetic practice for pupils: it sets the sums, times and marks 
     </message>
     <message>
         <source>救神族</source>
-        <translation>Save the<byte value="xd"/>Gods</translation>
+        <translation>Save<byte value="xd"/>Gods</translation>
     </message>
     <message>
         <source>快速算</source>
-        <translation>Quick 24</translation>
+        <translation>Quick<byte value="xd"/>24</translation>
     </message>
     <message>
         <source>说明</source>

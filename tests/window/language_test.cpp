@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -237,11 +238,15 @@ TEST_P(WindowInLanguage, StudioWindow) {
         window.pages->SetActivePageIndex(page);
         Check(&window, "english-studio", true);
     }
+    // The tabs in one row, as the pages were laid out under them.
+    for (int page = 1; page < window.pages->PageCount(); ++page)
+        EXPECT_EQ(window.pages->Tab(page)->y(), window.pages->Tab(0)->y())
+            << window.pages->PageCaption(page).toStdString();
     if (English()) {
         // Its own texts are translated; the title, banner and first tabs come from the file.
         EXPECT_EQ(window.dontShowAgainBox->text(), QStringLiteral("Don't show again."));
         EXPECT_EQ(window.honourRoll->headerItem()->text(0), QStringLiteral("Name:"));
-        EXPECT_EQ(window.pages->PageCaption(2), QStringLiteral("Honour Roll"));
+        EXPECT_EQ(window.pages->PageCaption(2), QStringLiteral("Honours"));
         EXPECT_EQ(window.pages->PageCaption(0), QStringLiteral("软件特色")) << "from the file";
     }
 }
