@@ -5,8 +5,11 @@
 #include "infowin/InfoWindow.h"
 #include "launcher/AboutWindow.h"
 #include "launcher/LauncherWindow.h"
+#include "launcher/Startup.h"
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
+#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "points24/Points24Window.h"
 #include "puppy/PuppyWindow.h"
@@ -227,6 +230,22 @@ TEST_P(WindowInLanguage, TwentyFourPoints) {
                            false);
     points24.dealButton->setText(platform::TranslateModelText("points24::CardGame", "重新开始"));
     Check(&points24, "english-points24");
+}
+
+TEST_P(WindowInLanguage, SecondStartMessage) {
+    platform::SingleInstanceLock first(QStringLiteral("melvoyoxi"));
+    ASSERT_FALSE(first.AlreadyExists());
+    EXPECT_EQ(launcher::RunMelvogames(*platform::Application::Instance()), 0);
+    ASSERT_EQ(Boxes().boxes.size(), 1u);
+    const platform::MessageBoxRecord& box = Boxes().boxes[0];
+    if (English()) {
+        EXPECT_EQ(box.title, QStringLiteral("Melvo Games V1.21 Notice"));
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("=Melvo= Notice!\r\r")))
+            << box.text.toStdString();
+        EXPECT_FALSE(HasChinese(box.text));
+    } else {
+        EXPECT_EQ(box.title, QStringLiteral("Melvo游戏集V1.21提示！"));
+    }
 }
 
 TEST_P(WindowInLanguage, StudioWindow) {
