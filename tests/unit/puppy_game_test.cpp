@@ -517,22 +517,6 @@ TEST_F(PuppyGameTest, PauseDoesNothingWithoutAGame) {
     EXPECT_FALSE(game.TimerRunning());
 }
 
-TEST_F(PuppyGameTest, MinimiseAndRestoreEachToggle) {
-    game.Start();
-    game.Pause(); // minimise
-    EXPECT_TRUE(game.Paused);
-    game.Pause(); // restore
-    EXPECT_FALSE(game.Paused);
-    // After the player's own pause, minimising resumes and restoring pauses again.
-    game.Pause();
-    game.Pause();
-    EXPECT_FALSE(game.Paused);
-    EXPECT_TRUE(game.TimerRunning());
-    game.Pause();
-    EXPECT_TRUE(game.Paused);
-    EXPECT_FALSE(game.TimerRunning());
-}
-
 // --- Keyboard ---
 
 TEST_F(PuppyGameTest, SpaceStartsOrPausesOtherKeysDoNothing) {

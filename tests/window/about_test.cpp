@@ -1,13 +1,13 @@
+#include "ReferencePicture.h"
+#include "ScratchAssets.h"
 #include "WindowTest.h"
 
 #include "launcher/AboutWindow.h"
 #include "platform/MemoryStatus.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -87,13 +87,8 @@ TEST_F(AboutWindowTest, MissingPictureLeavesItEmptyWithoutAMessage) {
 }
 
 TEST_F(AboutWindowTest, UnreadablePictureIsReportedAndSkipsTheMemoryFigures) {
-    QTemporaryDir dir;
-    const QString bad = dir.filePath(QStringLiteral("20.bmp"));
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
-    about->PictureFile = bad;
+    ScratchAssets folder;
+    about->PictureFile = folder.Put(QStringLiteral("DAT/20.bmp"), "not a picture");
     ShowIt();
     ASSERT_EQ(Boxes().boxes.size(), 1u);
     EXPECT_EQ(Boxes().boxes[0].text, QStringLiteral("Bitmap image is not valid"));
@@ -150,6 +145,16 @@ TEST_F(AboutWindowTest, TitlePanelDragsTheWindowWithTheLeftButtonOnly) {
     moveTo({30, 20});
     QTest::mouseRelease(about->titlePanel, Qt::LeftButton, {}, grab);
     EXPECT_EQ(about->pos(), start + QPoint(30, 20));
+}
+
+// The memory figures are the machine's own.
+TEST_F(AboutWindowTest, LooksAsItsReferencePicture) {
+    ShowIt();
+    const QPoint figures = about->memoryFigure->mapTo(about.get(), QPoint(0, 0));
+    const QPoint below = about->loadFigure->mapTo(about.get(), QPoint(0, 0));
+    ExpectLooksLikeReference(about.get(), "about",
+                             {QRect(figures.x(), figures.y(), about->width() - figures.x() - 8,
+                                    below.y() + about->loadFigure->height() - figures.y())});
 }
 
 } // namespace

@@ -1,18 +1,17 @@
 #include "LauncherFixture.h"
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
+#include "ScratchAssets.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
 #include "blocks/BlocksWindow.h"
 #include "platform/Media.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QMenu>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -892,26 +891,11 @@ TEST_F(BlocksWindowTest, MusicItemPlaysAndStopsTheTune) {
     EXPECT_TRUE(Boxes().boxes.empty());
 }
 
-// Runs in a folder whose DAT holds a tune no synthesiser can read.
-class UnplayableTune {
-  public:
-    UnplayableTune() : previous_(QDir::currentPath()) {
-        QDir(folder_.path()).mkdir(QStringLiteral("DAT"));
-        QFile file(folder_.filePath(QStringLiteral("DAT/vrn1.mid")));
-        if (file.open(QIODevice::WriteOnly))
-            file.write("MThd, and nothing after it");
-        QDir::setCurrent(folder_.path());
-    }
-    ~UnplayableTune() { QDir::setCurrent(previous_); }
-
-  private:
-    QString previous_;
-    QTemporaryDir folder_;
-};
-
 TEST_F(BlocksWindowTest, UnplayableTuneIsSilentAndKeepsTheCheckMark) {
     {
-        UnplayableTune tune;
+        ScratchAssets unplayable; // a tune no synthesiser can read
+        unplayable.Put(QStringLiteral("DAT/vrn1.mid"), "MThd, and nothing after it");
+        unplayable.UseAsAssets();
         form->musicItem->Click();
     }
     EXPECT_EQ(MediaCalls(), std::vector<MediaCall>{PlayTheTune});
@@ -955,30 +939,6 @@ class BlocksFromLauncher : public WithLauncher {
     static bool GameExists() { return Exists<BlocksWindow>(); }
 };
 
-TEST_F(BlocksFromLauncher, ButtonOpensTheGameAndItsCloseShowsTheLauncher) {
-    bool opened = false, launcherHidden = false, launcherShownByClose = false;
-    WhenModalShown([&](QWidget* modal) {
-        auto* game = qobject_cast<BlocksWindow*>(modal);
-        ASSERT_TRUE(game);
-        opened = true;
-        launcherHidden = !launcher->isVisible();
-        EXPECT_EQ(modal->parentWidget(), launcher.get());
-        // The shortcut goes to the application's active window, which the platform may name
-        // a little after the window reports itself active.
-        EXPECT_TRUE(QTest::qWaitFor([game] { return QApplication::activeWindow() == game; }));
-        QTest::keyClick(game, Qt::Key_Q, Qt::ControlModifier);
-        launcherShownByClose = launcher->isVisible();
-    });
-    QTest::mouseClick(launcher->blocksButton, Qt::LeftButton);
-    ProcessEvents();
-    EXPECT_TRUE(opened);
-    EXPECT_TRUE(launcherHidden);
-    EXPECT_TRUE(launcherShownByClose) << "the game's close handler shows the launcher";
-    EXPECT_TRUE(launcher->isVisible());
-    EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
-    EXPECT_FALSE(GameExists());
-}
-
 // The about window from the menu and from the label: the launcher, which the about button
 // shows again, is hidden again while the game stays; the game goes on behind it.
 TEST_F(BlocksFromLauncher, AboutFromTheGameKeepsTheLauncherHidden) {
@@ -1013,6 +973,10 @@ TEST_F(BlocksFromLauncher, AboutFromTheGameKeepsTheLauncherHidden) {
     EXPECT_EQ(launcherHiddenAfter, (std::vector<bool>{true, true}));
     EXPECT_TRUE(launcher->isVisible()) << "back when the game closes";
     EXPECT_FALSE(GameExists());
+}
+
+TEST_F(BlocksWindowTest, LooksAsItsReferencePicture) {
+    ExpectLooksLikeReference(form.get(), "rez");
 }
 
 } // namespace

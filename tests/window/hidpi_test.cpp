@@ -1,5 +1,7 @@
 // Pictures, pointers and drawing on screens with more than one pixel per unit: the double
 // "name@2x.ext" is taken where it fits, and what the games read stays in their units.
+#include "ScratchAssets.h"
+
 #include "platform/Canvas.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
@@ -7,10 +9,7 @@
 #include "platform/Screen.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,10 +25,6 @@ QImage Pattern(int width, int height, int seed) {
             image.setPixel(
                 x, y, qRgb((x * 37 + seed) % 256, (y * 53 + seed) % 256, (x * y + seed * 7) % 256));
     return image;
-}
-
-void Save(const QImage& image, const QString& path) {
-    ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
 }
 
 // The share of 2 x 2 blocks of an image that are not one colour: 0 for a picture of single
@@ -82,13 +77,11 @@ TEST(HighDensity, TheDoubleIsNamedWithAt2xBeforeTheExtension) {
 }
 
 TEST(HighDensity, ADoubleIsLoadedOnEveryRatioAboveOneAndTheSizeStaysInUnits) {
-    QTemporaryDir folder;
+    ScratchAssets folder;
     const QImage single = Pattern(4, 3, 1), twice = Pattern(8, 6, 2);
-    const QString withDouble = folder.filePath(QStringLiteral("p.bmp"));
-    const QString alone = folder.filePath(QStringLiteral("q.bmp"));
-    Save(single, withDouble);
-    Save(twice, folder.filePath(QStringLiteral("p@2x.bmp")));
-    Save(single, alone);
+    const QString withDouble = folder.PutPicture(QStringLiteral("p.bmp"), single);
+    folder.PutPicture(QStringLiteral("p@2x.bmp"), twice);
+    const QString alone = folder.PutPicture(QStringLiteral("q.bmp"), single);
     struct Case {
         qreal ratio;
         bool doublePresent;
@@ -121,24 +114,19 @@ TEST(HighDensity, ADoubleIsLoadedOnEveryRatioAboveOneAndTheSizeStaysInUnits) {
 }
 
 TEST(HighDensity, ADoubleThatDoesNotFitIsIgnoredAndThePictureKeepsItsOwnErrors) {
-    QTemporaryDir folder;
+    ScratchAssets folder;
     const QImage single = Pattern(4, 3, 1);
-    const QString wrongSize = folder.filePath(QStringLiteral("w.bmp"));
-    Save(single, wrongSize);
-    Save(Pattern(6, 6, 2), folder.filePath(QStringLiteral("w@2x.bmp")));
+    const QString wrongSize = folder.PutPicture(QStringLiteral("w.bmp"), single);
+    folder.PutPicture(QStringLiteral("w@2x.bmp"), Pattern(6, 6, 2));
     EXPECT_EQ(platform::LoadImageForRatio(wrongSize, 2).width(), 4);
 
-    const QString damaged = folder.filePath(QStringLiteral("d.bmp"));
-    Save(single, damaged);
-    QFile cut(folder.filePath(QStringLiteral("d@2x.bmp")));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write("BM not a picture");
-    cut.close();
+    const QString damaged = folder.PutPicture(QStringLiteral("d.bmp"), single);
+    folder.Put(QStringLiteral("d@2x.bmp"), "BM not a picture");
     EXPECT_EQ(platform::LoadImageForRatio(damaged, 2).width(), 4);
 
     // Only a double: the picture itself is missing, and its load fails as it always did.
-    const QString missing = folder.filePath(QStringLiteral("m.bmp"));
-    Save(Pattern(8, 6, 2), folder.filePath(QStringLiteral("m@2x.bmp")));
+    const QString missing = folder.Path(QStringLiteral("m.bmp"));
+    folder.PutPicture(QStringLiteral("m@2x.bmp"), Pattern(8, 6, 2));
     try {
         platform::LoadImageForRatio(missing, 2);
         ADD_FAILURE() << "a missing picture loaded";
@@ -171,10 +159,9 @@ TEST(HighDensity, EveryGeneratedPictureHasADoubleOfTheSameDrawing) {
 
 TEST(HighDensity, TheMalletIsScaledFromItsDoubleWithTheHotSpotInPlace) {
     namespace screen = platform::Screen;
-    QTemporaryDir folder;
+    ScratchAssets folder;
     // The mallet without its double, as a user's own pointer file would be.
-    const QString alone = folder.filePath(QStringLiteral("Malet.cur"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(":/Malet.cur"), alone));
+    const QString alone = folder.Copy(QStringLiteral(":/Malet.cur"), QStringLiteral("Malet.cur"));
     struct Case {
         qreal ratio;
         int side;

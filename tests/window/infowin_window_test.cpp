@@ -1,4 +1,6 @@
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
+#include "ScratchAssets.h"
 #include "WindowTest.h"
 
 #include "infowin/InfoWindow.h"
@@ -14,7 +16,6 @@
 #include <QProcess>
 #include <QStringEncoder>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,18 +35,14 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+// The settings file, beside the program.
+const QString SettingsName = QStringLiteral("Orvane&Zizor.dll");
 
 class InfoWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Boxes().Clear();
-        ASSERT_TRUE(folder.isValid());
-        settings = folder.filePath(QStringLiteral("Orvane&Zizor.dll"));
+        settings = folder.Path(SettingsName);
         platform::Application::Instance()->SetTitle(infowin::DefaultTitle());
     }
     void TearDown() override {
@@ -53,16 +50,16 @@ class InfoWindowTest : public ::testing::Test {
         platform::SetWebAddressRecorder(nullptr);
         platform::SetProfileWritableTest(nullptr);
     }
-    void Settings(const QString& text) { WriteAll(settings, Gbk(text)); }
+    void Settings(const QString& text) { folder.Put(SettingsName, Gbk(text)); }
     void Open(const QStringList& parameters) {
-        window = std::make_unique<InfoWindow>(parameters, settings, userFolder.path());
+        window = std::make_unique<InfoWindow>(parameters, settings, userFolder.Path());
         window->show();
         ProcessEvents();
     }
     QStringList MemoLines() const { return window->featuresMemo->toPlainText().split('\n'); }
 
-    QTemporaryDir folder;
-    QTemporaryDir userFolder;
+    ScratchAssets folder;
+    ScratchAssets userFolder;
     QString settings;
     std::unique_ptr<InfoWindow> window;
 };
@@ -86,7 +83,7 @@ TEST_F(InfoWindowTest, FramelessOnTopInTheMiddleOfTheScreenWithAGreenMargin) {
 // With the settings file as shipped: on every page each control lies inside its parent and
 // clear of the others, every picture is there and every text shows whole.
 TEST_F(InfoWindowTest, EveryPageIsTidyAndEveryTextFits) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MELVO_TEST_BIN_DIR "/Orvane&Zizor.dll"), settings));
+    folder.Copy(QStringLiteral(MELVO_TEST_BIN_DIR "/Orvane&Zizor.dll"), SettingsName);
     Open({"1"});
     ASSERT_GT(window->honourRoll->topLevelItemCount(), 0) << "the shipped file was read";
     for (int page = 0; page < window->pages->PageCount(); ++page) {
@@ -212,8 +209,9 @@ TEST_F(InfoWindowTest, TextsComeFromTheSettingsFileAsPlainText) {
 }
 
 TEST_F(InfoWindowTest, UtfEightFileReadsToo) {
-    WriteAll(settings, QByteArray("\xEF\xBB\xBF[SET]\nTit1=") + QStringLiteral("你好").toUtf8() +
-                           "\n[ry]\nc=1\n1a=" + QStringLiteral("北京").toUtf8() + "\n");
+    folder.Put(SettingsName, QByteArray("\xEF\xBB\xBF[SET]\nTit1=") +
+                                 QStringLiteral("你好").toUtf8() +
+                                 "\n[ry]\nc=1\n1a=" + QStringLiteral("北京").toUtf8() + "\n");
     Open({});
     EXPECT_EQ(window->bannerLabel->text(), QStringLiteral("你好"));
     EXPECT_EQ(window->honourRoll->topLevelItem(0)->text(1), QStringLiteral("北京"));
@@ -221,7 +219,8 @@ TEST_F(InfoWindowTest, UtfEightFileReadsToo) {
 
 TEST_F(InfoWindowTest, CodePage936TextThatIsValidUtf8ReadsAsCodePage936) {
     // "小写" and "系统" in code page 936 are also valid UTF-8: "Сд" and "ϵͳ".
-    WriteAll(settings, QByteArray("[SET]\r\nTit1=\xD0\xA1\xD0\xB4\r\nTab1=\xCF\xB5\xCD\xB3\r\n"));
+    folder.Put(SettingsName,
+               QByteArray("[SET]\r\nTit1=\xD0\xA1\xD0\xB4\r\nTab1=\xCF\xB5\xCD\xB3\r\n"));
     Open({});
     EXPECT_EQ(window->bannerLabel->text(), QStringLiteral("小写"));
     EXPECT_EQ(window->pages->PageCaption(0), QStringLiteral("系统"));
@@ -258,7 +257,7 @@ TEST_F(InfoWindowTest, NonNumericPageShowsTheErrorAndSkipsTheRest) {
 TEST_F(InfoWindowTest, CheckBoxStoresTheChoiceKeepingEveryOtherByte) {
     const QByteArray before =
         Gbk(QStringLiteral("; 中文注释\r\n[SET]\r\nTit=标题\r\n\r\n[ry]\nc=0\n"));
-    WriteAll(settings, before);
+    folder.Put(SettingsName, before);
     Open({"1"});
     QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     EXPECT_TRUE(window->dontShowAgainBox->isChecked());
@@ -296,7 +295,7 @@ TEST_F(InfoWindowTest, TickThenUntickGivesTheFileBackByteForByte) {
         SCOPED_TRACE(c.name);
         QFile::remove(settings);
         if (!c.file.isNull())
-            WriteAll(settings, c.file);
+            folder.Put(SettingsName, c.file);
         Open({"1"});
         QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
         ASSERT_TRUE(ReadAll(settings).contains("ShowGG=1"));
@@ -311,7 +310,7 @@ TEST_F(InfoWindowTest, UntickAfterAnEditOfTheFileDeletesOnlyTheKey) {
     Settings(QStringLiteral("[SET]\r\nTit=t\r\n"));
     Open({"1"});
     QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
-    WriteAll(settings, ReadAll(settings) + "Tit1=new\r\n");
+    folder.Put(SettingsName, ReadAll(settings) + "Tit1=new\r\n");
     QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\nTit1=new\r\n"));
 }
@@ -326,21 +325,20 @@ TEST_F(InfoWindowTest, ReadOnlyProgramFolderWritesAUserCopy) {
     Open({"1"});
     QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
     EXPECT_TRUE(Boxes().boxes.empty());
-    EXPECT_EQ(ReadAll(userFolder.filePath("Orvane&Zizor.dll")),
-              QByteArray("[SET]\r\nTit=t\r\nShowGG=1\r\n"));
+    EXPECT_EQ(ReadAll(userFolder.Path(SettingsName)), QByteArray("[SET]\r\nTit=t\r\nShowGG=1\r\n"));
     EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\n"));
     EXPECT_EQ(QDir(programFolder).entryList(QDir::Files), QStringList{"Orvane&Zizor.dll"})
         << "nothing written beside the program";
     Open({"2"});
     EXPECT_TRUE(window->dontShowAgainBox->isChecked()) << "reads prefer the user's copy";
     QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
-    EXPECT_EQ(ReadAll(userFolder.filePath("Orvane&Zizor.dll")), QByteArray("[SET]\r\nTit=t\r\n"));
+    EXPECT_EQ(ReadAll(userFolder.Path(SettingsName)), QByteArray("[SET]\r\nTit=t\r\n"));
     EXPECT_EQ(ReadAll(settings), QByteArray("[SET]\r\nTit=t\r\n"));
 }
 
 TEST_F(InfoWindowTest, UnwritableSettingsReportTheFailure) {
     // A folder in the file's place: neither the file nor its user copy can be written.
-    QDir().mkpath(userFolder.filePath("Orvane&Zizor.dll"));
+    QDir().mkpath(userFolder.Path(SettingsName));
     QDir().mkpath(settings);
     Open({"1"});
     QTest::mouseClick(window->dontShowAgainBox, Qt::LeftButton);
@@ -398,7 +396,7 @@ TEST_F(InfoWindowTest, HostileSettingsFileDoesNotHurt) {
     QByteArray hostile(
         "[SET]\r\nTit1=\x81\xFF\x80\r\n[Txt1]\r\ncon=2147483647\r\n[ry]\r\nc=$7FFFFFFF\r\n");
     hostile += QByteArray(10 * 1024 * 1024, '\xB0');
-    WriteAll(settings, hostile);
+    folder.Put(SettingsName, hostile);
     Open({"2", "1"});
     EXPECT_LE(window->honourRoll->topLevelItemCount(), 10000);
     EXPECT_FALSE(window->bannerLabel->text().isEmpty());
@@ -408,35 +406,40 @@ TEST_F(InfoWindowTest, HostileSettingsFileDoesNotHurt) {
 class InfoProgram : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        program = folder.filePath(QStringLiteral("Orvane&Zizor"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MELVO_TEST_BIN_DIR "/Orvane&Zizor"), program));
+        program = folder.Copy(QStringLiteral(MELVO_TEST_BIN_DIR "/Orvane&Zizor"),
+                              QStringLiteral("Orvane&Zizor"));
     }
     int Run(const QStringList& arguments) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath("config"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.Path("config"));
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return process.exitCode();
     }
 
-    QTemporaryDir folder;
+    ScratchAssets folder;
     QString program;
 };
 
 TEST_F(InfoProgram, StoredChoiceOrRunningInstanceEndsTheStart) {
-    WriteAll(folder.filePath(QStringLiteral("Orvane&Zizor.dll")), "[set]\r\nshowgg=1\r\n");
+    folder.Put(SettingsName, "[set]\r\nshowgg=1\r\n");
     EXPECT_EQ(Run({QStringLiteral("1")}), 1);
 
     // Another instance holds the lock (the tests share the runtime folder with the child).
-    WriteAll(folder.filePath(QStringLiteral("Orvane&Zizor.dll")), "[SET]\r\nShowGG=0\r\n");
+    folder.Put(SettingsName, "[SET]\r\nShowGG=0\r\n");
     platform::SingleInstanceLock running(QStringLiteral("Orvanea2003.6.6"));
     ASSERT_FALSE(running.AlreadyExists());
     EXPECT_EQ(Run({QStringLiteral("1")}), 1);
     EXPECT_EQ(Run({QStringLiteral("2"), QStringLiteral("2")}), 1);
+}
+
+TEST_F(InfoWindowTest, LooksAsItsReferencePictureWithTheShippedSettings) {
+    folder.Copy(QStringLiteral(MELVO_TEST_BIN_DIR "/Orvane&Zizor.dll"), SettingsName);
+    Open({"1"});
+    ExpectLooksLikeReference(window.get(), "companion");
 }
 
 } // namespace

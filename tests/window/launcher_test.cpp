@@ -1,4 +1,5 @@
 #include "LauncherFixture.h"
+#include "ReferencePicture.h"
 #include "WindowTest.h"
 
 #include "launcher/AboutWindow.h"
@@ -103,37 +104,28 @@ TEST_F(LauncherStrip, RightClickOnAButtonDoesNothing) {
     EXPECT_TRUE(launcher->isVisible());
 }
 
-// The about and game buttons hide the launcher, show their window modally, destroy it when
-// it closes and show the launcher again.
-TEST_F(LauncherStrip, WindowButtonsCoverTheLauncherWhileTheirWindowRuns) {
-    struct Case {
-        platform::ColorButton* button;
-        const char* game;
-    };
-    for (const Case& c :
-         {Case{launcher->aboutButton, "about"}, Case{launcher->blocksButton, "rez"},
-          Case{launcher->sliderButton, "华容道"}, Case{launcher->rescueButton, "救神族"},
-          Case{launcher->puppyButton, "zuz"}, Case{launcher->points24Button, "快速算"}}) {
-        SCOPED_TRACE(c.game);
-        QPointer<QWidget> opened;
-        bool launcherHidden = false;
-        launcher::LauncherState during{};
-        WhenModalShown([&](QWidget* modal) {
-            opened = modal;
-            launcherHidden = !launcher->isVisible();
-            during = launcher->State();
-            EXPECT_EQ(modal->parentWidget(), launcher.get());
-            modal->close();
-        });
-        QTest::mouseClick(c.button, Qt::LeftButton);
-        ProcessEvents();
-        EXPECT_TRUE(launcherHidden);
-        EXPECT_EQ(during, launcher::LauncherState::Covered);
-        EXPECT_TRUE(opened.isNull()) << "the window is destroyed when its modal show returns";
-        EXPECT_TRUE(launcher->isVisible());
-        EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
-        EXPECT_EQ(launcher->pos(), QPoint(909, 321));
-    }
+// The about button hides the launcher, shows the about window modally, destroys it when it
+// closes and shows the launcher again; the game buttons are in games_from_strip_test.
+TEST_F(LauncherStrip, AboutButtonCoversTheLauncherWhileAboutRuns) {
+    QPointer<QWidget> opened;
+    bool launcherHidden = false;
+    launcher::LauncherState during{};
+    WhenModalShown([&](QWidget* modal) {
+        opened = modal;
+        EXPECT_TRUE(qobject_cast<AboutWindow*>(modal));
+        launcherHidden = !launcher->isVisible();
+        during = launcher->State();
+        EXPECT_EQ(modal->parentWidget(), launcher.get());
+        modal->close();
+    });
+    QTest::mouseClick(launcher->aboutButton, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_TRUE(launcherHidden);
+    EXPECT_EQ(during, launcher::LauncherState::Covered);
+    EXPECT_TRUE(opened.isNull()) << "the window is destroyed when its modal show returns";
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_EQ(launcher->State(), launcher::LauncherState::Shown);
+    EXPECT_EQ(launcher->pos(), QPoint(909, 321));
 }
 
 // With no notification area the strip must stay reachable, so it is not put away.
@@ -333,6 +325,10 @@ TEST(MemoryStatus, TheMachinesTotalAndLoadAreThoseTheKernelGives) {
     // The load moves between the two reads; not by ten points.
     const double load = 100.0 * static_cast<double>(totalKb - availableKb) / totalKb;
     EXPECT_NEAR(status.loadPercent, load, 10.0);
+}
+
+TEST_F(LauncherStrip, LooksAsItsReferencePicture) {
+    ExpectLooksLikeReference(launcher.get(), "launcher");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "MediaSamples.h"
+#include "ScratchAssets.h"
 #include "platform/Media.h"
 #include "platform/Paths.h"
 
@@ -7,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -110,14 +110,12 @@ constexpr int kShortIdleCloseMs = 150;
 // its own SDL audio environment; the previous state comes back afterwards.
 class MediaTest : public ::testing::Test {
   protected:
-    QTemporaryDir folder;
-    QString previousFolder = QDir::currentPath();
+    ScratchAssets folder;
     std::vector<std::pair<const char*, QByteArray>> savedEnvironment;
     std::vector<MediaRecord> records;
     bool letThrough = true;
 
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
         for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"})
             savedEnvironment.emplace_back(name, qgetenv(name));
         ShutdownMedia();
@@ -125,35 +123,27 @@ class MediaTest : public ::testing::Test {
             records.push_back(record);
             return letThrough;
         });
-        QDir(folder.path()).mkpath("DAT");
-        Write("DAT/tune.mid", ChordMidi());
-        Write("DAT/my tune.mid", ChordMidi());
-        Write("DAT/tone.wav", SineWave(440, 0.3));
-        Write("DAT/long.wav", SineWave(440, 1.5));
-        Write("DAT/short.wav", SineWave(880, 0.2));
-        Write("DAT/broken.wav", "RIFF, but no wave after all");
-        Write("DAT/broken.mid", "MThd and then nothing a synthesiser could read");
-        Write("DAT/cut.mid", ChordMidi().left(30));
-        QDir::setCurrent(folder.path());
+        folder.Put("DAT/tune.mid", ChordMidi());
+        folder.Put("DAT/my tune.mid", ChordMidi());
+        folder.Put("DAT/tone.wav", SineWave(440, 0.3));
+        folder.Put("DAT/long.wav", SineWave(440, 1.5));
+        folder.Put("DAT/short.wav", SineWave(880, 0.2));
+        folder.Put("DAT/broken.wav", "RIFF, but no wave after all");
+        folder.Put("DAT/broken.mid", "MThd and then nothing a synthesiser could read");
+        folder.Put("DAT/cut.mid", ChordMidi().left(30));
+        folder.UseAsAssets();
     }
 
     void TearDown() override {
         ShutdownMedia();
         SetMediaIdleClose(0);
         SetMediaRecorder(nullptr);
-        QDir::setCurrent(previousFolder);
         for (const auto& [name, value] : savedEnvironment) {
             if (value.isNull())
                 qunsetenv(name);
             else
                 qputenv(name, value);
         }
-    }
-
-    void Write(const QString& name, const QByteArray& bytes) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     void UseDriver(const char* driver) {
@@ -163,7 +153,7 @@ class MediaTest : public ::testing::Test {
 
     // Real time unless a delay per 1024-frame buffer (normally 23 ms) is given.
     QString UseDiskAudio(const char* name, const char* delayMs = nullptr) {
-        const QString file = folder.filePath(QString::fromLatin1(name));
+        const QString file = folder.Path(QString::fromLatin1(name));
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file));
         if (delayMs)

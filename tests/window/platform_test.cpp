@@ -1,3 +1,4 @@
+#include "ScratchAssets.h"
 #include "WindowTest.h"
 
 #include "platform/Application.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -434,13 +434,6 @@ QImage TestPicture() {
 
 class Pictures : public ::testing::Test {
   protected:
-    QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
     std::string ErrorOf(const QString& path) {
         try {
             platform::LoadPicture(path);
@@ -449,15 +442,15 @@ class Pictures : public ::testing::Test {
         }
         return "";
     }
-    QTemporaryDir folder;
+    ScratchAssets folder;
 };
 
 TEST_F(Pictures, ErrorsCarryThePlatformTexts) {
-    const QString missing = folder.filePath(QStringLiteral("none.bmp"));
+    const QString missing = folder.Path(QStringLiteral("none.bmp"));
     EXPECT_EQ(ErrorOf(missing), "Cannot open file " + missing.toStdString());
-    EXPECT_EQ(ErrorOf(Write("junk.bmp", "not a picture at all")), "Bitmap image is not valid");
-    EXPECT_EQ(ErrorOf(Write("empty.bmp", "")), "Bitmap image is not valid");
-    EXPECT_EQ(ErrorOf(Write("good.bmp", Encoded(TestPicture(), "BMP"))), "");
+    EXPECT_EQ(ErrorOf(folder.Put("junk.bmp", "not a picture at all")), "Bitmap image is not valid");
+    EXPECT_EQ(ErrorOf(folder.Put("empty.bmp", "")), "Bitmap image is not valid");
+    EXPECT_EQ(ErrorOf(folder.Put("good.bmp", Encoded(TestPicture(), "BMP"))), "");
 }
 
 TEST_F(Pictures, APictureCutShortIsInvalidOrTheSameOnEveryLoad) {
@@ -468,7 +461,7 @@ TEST_F(Pictures, APictureCutShortIsInvalidOrTheSameOnEveryLoad) {
     for (const Case c : {Case{"BMP", "cut.bmp"}, Case{"ICO", "cut.ico"}, Case{"JPG", "cut.jpg"}}) {
         const QByteArray whole = Encoded(TestPicture(), c.format);
         for (const qsizetype keep : {whole.size() / 2, whole.size() - 1}) {
-            const QString path = Write(QString::fromUtf8(c.name), whole.left(keep));
+            const QString path = folder.Put(QString::fromUtf8(c.name), whole.left(keep));
             const std::string error = ErrorOf(path);
             if (!error.empty()) {
                 EXPECT_EQ(error, "Bitmap image is not valid") << c.format;
@@ -478,9 +471,9 @@ TEST_F(Pictures, APictureCutShortIsInvalidOrTheSameOnEveryLoad) {
         }
     }
     // Headers of a bitmap and an icon promise more than the file holds: invalid.
-    EXPECT_EQ(ErrorOf(Write("short.bmp", Encoded(TestPicture(), "BMP").left(200))),
+    EXPECT_EQ(ErrorOf(folder.Put("short.bmp", Encoded(TestPicture(), "BMP").left(200))),
               "Bitmap image is not valid");
-    EXPECT_EQ(ErrorOf(Write("short.ico", Encoded(TestPicture(), "ICO").left(200))),
+    EXPECT_EQ(ErrorOf(folder.Put("short.ico", Encoded(TestPicture(), "ICO").left(200))),
               "Bitmap image is not valid");
 }
 
@@ -529,17 +522,15 @@ TEST(PictureHeaders, HugeDimensionsNeverPassForAWholeBitmap) {
 }
 
 TEST_F(Pictures, AssetsComeFromTheCurrentFolderThenFromBesideTheProgram) {
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    folder.UseAsAssets();
     QDir().mkpath(QStringLiteral("DAT/20.bmp")); // a folder is no picture
     EXPECT_FALSE(platform::FileExists(QStringLiteral("DAT/20.bmp")));
     EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT/20.bmp")),
               platform::BesideExecutable(QStringLiteral("DAT/20.bmp")));
-    Write(QStringLiteral("DAT/1.bmp"), Encoded(TestPicture(), "BMP"));
+    folder.Put(QStringLiteral("DAT/1.bmp"), Encoded(TestPicture(), "BMP"));
     EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT/1.bmp")), QStringLiteral("DAT/1.bmp"));
     // Missing in both places: the current-folder path, so the error names it.
     EXPECT_EQ(platform::AssetPath(QStringLiteral("DAT/none.bmp")), QStringLiteral("DAT/none.bmp"));
-    QDir::setCurrent(before);
 }
 
 // --- message box ------------------------------------------------------------------------

@@ -1,4 +1,6 @@
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
+#include "ScratchAssets.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
@@ -7,13 +9,10 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -465,25 +464,6 @@ TEST_F(Points24WindowTest, RunningTimerAdvancesTheClock) {
               QStringLiteral("使用时间：%1秒").arg(form->Game().UsedSeconds));
 }
 
-// Runs the test in a folder whose DAT pictures are all unreadable.
-class BrokenPictures {
-  public:
-    BrokenPictures() : previous_(QDir::currentPath()) {
-        QDir(folder_.path()).mkdir(QStringLiteral("DAT"));
-        for (int n = 1; n <= 13; ++n) {
-            QFile file(folder_.filePath(QStringLiteral("DAT/%1.bmp").arg(n)));
-            if (file.open(QIODevice::WriteOnly))
-                file.write("BM this is no picture");
-        }
-        QDir::setCurrent(folder_.path());
-    }
-    ~BrokenPictures() { QDir::setCurrent(previous_); }
-
-  private:
-    QString previous_;
-    QTemporaryDir folder_;
-};
-
 TEST_F(Points24WindowTest, UnreadablePictureStopsTheDealAtTheFirstCard) {
     for (const bool dealtBefore : {false, true}) {
         SCOPED_TRACE(dealtBefore ? "after a deal" : "first deal");
@@ -504,7 +484,10 @@ TEST_F(Points24WindowTest, UnreadablePictureStopsTheDealAtTheFirstCard) {
 
         SetSecond(FixedSecond);
         {
-            BrokenPictures broken;
+            ScratchAssets broken; // every card picture unreadable
+            for (int n = 1; n <= 13; ++n)
+                broken.Put(QStringLiteral("DAT/%1.bmp").arg(n), "BM this is no picture");
+            broken.UseAsAssets();
             Deal();
         }
         ASSERT_EQ(Boxes().boxes.size(), 1u);
@@ -527,6 +510,10 @@ TEST_F(Points24WindowTest, QuitButtonClosesTheWindow) {
     QTest::mouseClick(form->quitButton, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Boxes().boxes.empty());
+}
+
+TEST_F(Points24WindowTest, LooksAsItsReferencePicture) {
+    ExpectLooksLikeReference(form.get(), "points24");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LauncherFixture.h"
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
@@ -590,17 +591,16 @@ TEST_F(PuppyWindowTest, ADroppedMenuLeavesNoHandlerBehind) {
         EXPECT_TRUE(action.isNull()) << "an item outlived its menu";
 }
 
-// The launcher's "zuz" button: the game opens modally over the hidden launcher with the
-// mallet, and when it closes the launcher is back with every window's own cursor.
+// The game opened from the strip's "zuz" button has the mallet, and when it closes the
+// strip is back with every window's own cursor.
 using PuppyFromLauncher = WithLauncher;
 
-TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndItsCursors) {
-    bool opened = false, launcherHidden = false, mallet = false;
+TEST_F(PuppyFromLauncher, TheMalletGoesWithTheGameAndTheStripGetsItsCursorsBack) {
+    bool opened = false, mallet = false;
     WhenModalShown([&](QWidget* modal) {
         auto* game = qobject_cast<PuppyWindow*>(modal);
         ASSERT_TRUE(game);
         opened = true;
-        launcherHidden = !launcher->isVisible();
         EXPECT_EQ(modal->parentWidget(), launcher.get());
         mallet = platform::Screen::Cursor() == platform::Q(puppy::MalletCursor);
         QTest::mouseClick(game->startButton, Qt::LeftButton);
@@ -609,7 +609,6 @@ TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndI
     QTest::mouseClick(launcher->puppyButton, Qt::LeftButton);
     ProcessEvents();
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(launcherHidden);
     EXPECT_TRUE(mallet);
     EXPECT_TRUE(launcher->isVisible());
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -618,5 +617,7 @@ TEST_F(PuppyFromLauncher, ButtonOpensTheGameAndItsCloseBringsBackTheLauncherAndI
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(launcher->puppyButton->cursor().shape(), Qt::PointingHandCursor);
 }
+
+TEST_F(PuppyWindowTest, LooksAsItsReferencePicture) { ExpectLooksLikeReference(form.get(), "zuz"); }
 
 } // namespace

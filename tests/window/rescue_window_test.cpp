@@ -1,3 +1,4 @@
+#include "ScratchAssets.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
@@ -6,11 +7,9 @@
 #include "rescue/RescueWindow.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -473,22 +472,11 @@ class RescueWindowBrokenPicture : public RescueWindowTest {
   protected:
     void SetUp() override {
         RescueWindowTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("DAT")));
-        QFile broken(folder.filePath(QStringLiteral("DAT/pp.ico")));
-        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-        broken.write("not an icon at all");
-        broken.close();
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-    }
-    void TearDown() override {
-        QDir::setCurrent(previousFolder);
-        RescueWindowTest::TearDown();
+        folder.Put(QStringLiteral("DAT/pp.ico"), "not an icon at all");
+        folder.UseAsAssets();
     }
 
-    QTemporaryDir folder;
-    QString previousFolder;
+    ScratchAssets folder;
 };
 
 TEST_F(RescueWindowBrokenPicture, AnUnreadablePictureIsToldAndTheGameEndsWithThePointerShown) {
@@ -516,15 +504,11 @@ TEST_F(RescueWindowBrokenPicture, AnUnreadablePictureIsToldAndTheGameEndsWithThe
 
 // Each of the three pictures, damaged alone: the error is told and the game ends.
 TEST_F(RescueWindowBrokenPicture, EveryPictureOfTheSceneIsOneItCannotDoWithout) {
-    const QDir dat(folder.filePath(QStringLiteral("DAT")));
-    ASSERT_TRUE(QFile::remove(dat.filePath(QStringLiteral("pp.ico"))));
+    ASSERT_TRUE(QFile::remove(folder.Path(QStringLiteral("DAT/pp.ico"))));
     for (const char* name : {"ee.ico", "pp.ico", "bj11.jpg"}) {
         SCOPED_TRACE(name);
-        const QString path = dat.filePath(QString::fromUtf8(name));
-        QFile broken(path);
-        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-        broken.write(QByteArray(600, '\x5a'));
-        broken.close();
+        const QString path =
+            folder.Put(QStringLiteral("DAT/") + QString::fromUtf8(name), QByteArray(600, '\x5a'));
         Boxes().Clear();
         form = std::make_unique<RescueWindow>(nullptr);
         form->show();

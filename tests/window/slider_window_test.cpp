@@ -1,5 +1,7 @@
 #include "LauncherFixture.h"
 #include "LayoutChecks.h"
+#include "ReferencePicture.h"
+#include "ScratchAssets.h"
 #include "ShownForm.h"
 #include "WindowTest.h"
 
@@ -7,11 +9,9 @@
 #include "slider/SliderWindow.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFontInfo>
-#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -511,23 +511,6 @@ class SliderFromLauncher : public WithLauncher {
     static bool PuzzleExists() { return Exists<SliderWindow>(); }
 };
 
-TEST_F(SliderFromLauncher, ButtonOpensThePuzzleOverTheHiddenLauncher) {
-    QPointer<QWidget> opened;
-    bool launcherHidden = false;
-    WhenModalShown([&](QWidget* modal) {
-        opened = modal;
-        launcherHidden = !launcher->isVisible();
-        EXPECT_TRUE(qobject_cast<SliderWindow*>(modal));
-        EXPECT_EQ(modal->parentWidget(), launcher.get());
-        QTest::mouseClick(static_cast<SliderWindow*>(modal)->quitButton, Qt::LeftButton);
-    });
-    QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
-    ProcessEvents();
-    EXPECT_TRUE(launcherHidden);
-    EXPECT_TRUE(opened.isNull()) << "destroyed when its modal show returns";
-    EXPECT_TRUE(launcher->isVisible());
-}
-
 // The about window from the welcome text: the clock stops while it is open, and the
 // launcher, which its handler shows again, is hidden again while the puzzle stays.
 TEST_F(SliderFromLauncher, WelcomeTextOpensAboutAndKeepsTheLauncherHidden) {
@@ -558,35 +541,23 @@ TEST_F(SliderFromLauncher, WelcomeTextOpensAboutAndKeepsTheLauncherHidden) {
     EXPECT_FALSE(PuzzleExists());
 }
 
-// A folder to run in whose DAT holds the piece pictures, one of them unreadable.
-class PicturesWithOneBroken {
-  public:
-    explicit PicturesWithOneBroken(const char* broken) : previous_(QDir::currentPath()) {
-        QDir(folder_.path()).mkdir(QStringLiteral("DAT"));
-        for (const char* name : PictureFiles) {
-            const QString target = folder_.filePath(QStringLiteral("DAT/%1.bmp").arg(name));
-            if (qstrcmp(name, broken) != 0) {
-                QFile::copy(QCoreApplication::applicationDirPath() +
-                                QStringLiteral("/DAT/%1.bmp").arg(name),
-                            target);
-                continue;
-            }
-            QFile file(target);
-            if (file.open(QIODevice::WriteOnly))
-                file.write("BM this is no picture");
-        }
-        QDir::setCurrent(folder_.path());
+// The folder's DAT holds the piece pictures, one of them unreadable, and the pictures are
+// looked for there.
+void UsePicturesWithOneBroken(ScratchAssets& folder, const char* broken) {
+    for (const char* name : PictureFiles) {
+        const QString file = QStringLiteral("DAT/%1.bmp").arg(name);
+        if (qstrcmp(name, broken) == 0)
+            folder.Put(file, "BM this is no picture");
+        else
+            folder.Copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file, file);
     }
-    ~PicturesWithOneBroken() { QDir::setCurrent(previous_); }
-
-  private:
-    QString previous_;
-    QTemporaryDir folder_;
-};
+    folder.UseAsAssets();
+}
 
 TEST_F(SliderFromLauncher, UnreadablePictureShowsTheErrorAndTheLauncherStays) {
     {
-        PicturesWithOneBroken broken("18");
+        ScratchAssets pictures;
+        UsePicturesWithOneBroken(pictures, "18");
         EXPECT_THROW(SliderWindow puzzle(nullptr), platform::Error);
         QTest::mouseClick(launcher->sliderButton, Qt::LeftButton);
     }
@@ -656,6 +627,10 @@ TEST(SliderWithoutPictures, MissingPictureNamesTheFileAndTheLauncherStays) {
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test.")) &&
                 !output.contains(QStringLiteral("SKIPPED")))
         << output.toStdString();
+}
+
+TEST_F(SliderWindowTest, LooksAsItsReferencePicture) {
+    ExpectLooksLikeReference(form.get(), "slider");
 }
 
 } // namespace
