@@ -22,6 +22,23 @@ using blocks::WellTop;
 
 const QString MusicFile = QStringLiteral("DAT/vrn1.mid");
 
+// The board's texts as the catalogue holds them, numbers standing as %1 and %2.
+[[maybe_unused]] const char* const BoardTexts[] = {
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "%1行%2列"),
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "第一级: A级"),
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "第二级: AA级"),
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "第三级: AAA级"),
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "第四级: AAAA级"),
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "第五级: AAAAA级"),
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "第六级: AAAAAA级"),
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "第七级: 终级快跑"),
+    QT_TRANSLATE_NOOP("blocks::BrickBoard", "第八级: 神影重现"),
+};
+
+QString BoardText(const std::string& text) {
+    return platform::TranslateModelText("blocks::BrickBoard", text);
+}
+
 QRect Rect(const core::Rect& area) {
     return QRect(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1));
 }
@@ -45,28 +62,30 @@ BlocksWindow::BlocksWindow(QWidget* owner, platform::Opener opener, blocks::Bric
 void BlocksWindow::BuildMenu() {
     static constexpr const char* SizeCaptions[] = {"12-10", "18-15", "24-20", "30-25"};
     static constexpr const char* LevelCaptions[] = {
-        "1.A", "2.AA", "3.AAA", "4.AAAA", "5.AAAAA", "6.AAAAAA", "7.终级快跑", "8.神影重现",
+        QT_TR_NOOP("1.A"),        QT_TR_NOOP("2.AA"),       QT_TR_NOOP("3.AAA"),
+        QT_TR_NOOP("4.AAAA"),     QT_TR_NOOP("5.AAAAA"),    QT_TR_NOOP("6.AAAAAA"),
+        QT_TR_NOOP("7.终级快跑"), QT_TR_NOOP("8.神影重现"),
     };
     const auto add = [](auto* menu, const char* caption, std::function<void()> click = {}) {
-        return menu->Add(QString::fromUtf8(caption), std::move(click));
+        return menu->Add(tr(caption), std::move(click));
     };
     mainMenu = new platform::MainMenu(this);
-    optionsMenu = add(mainMenu, "游戏选项");
-    startItem = add(mainMenu, "开始游戏", [this] { Start(); });
-    pauseItem = add(mainMenu, "暂停游戏", [this] { Pause(); });
-    stopItem = add(mainMenu, "结束此局", [this] { Stop(); });
-    exitProgramItem = add(mainMenu, "退出程序", [this] { Quit(); });
+    optionsMenu = add(mainMenu, QT_TR_NOOP("游戏选项"));
+    startItem = add(mainMenu, QT_TR_NOOP("开始游戏"), [this] { Start(); });
+    pauseItem = add(mainMenu, QT_TR_NOOP("暂停游戏"), [this] { Pause(); });
+    stopItem = add(mainMenu, QT_TR_NOOP("结束此局"), [this] { Stop(); });
+    exitProgramItem = add(mainMenu, QT_TR_NOOP("退出程序"), [this] { Quit(); });
 
-    musicItem = add(optionsMenu, "背景音乐", [this] { ToggleMusic(); });
-    gridItem = add(optionsMenu, "显示网格", [this] { ToggleGrid(); });
+    musicItem = add(optionsMenu, QT_TR_NOOP("背景音乐"), [this] { ToggleMusic(); });
+    gridItem = add(optionsMenu, QT_TR_NOOP("显示网格"), [this] { ToggleGrid(); });
     add(optionsMenu, "-");
-    sizeMenu = add(optionsMenu, "游戏区域");
-    levelMenu = add(optionsMenu, "游戏级别");
+    sizeMenu = add(optionsMenu, QT_TR_NOOP("游戏区域"));
+    levelMenu = add(optionsMenu, QT_TR_NOOP("游戏级别"));
     add(optionsMenu, "-");
-    hintsItem = add(optionsMenu, "游戏提示", [this] { ShowHints(); });
-    aboutItem = add(optionsMenu, "关于...", [this] { ShowAbout(); });
+    hintsItem = add(optionsMenu, QT_TR_NOOP("游戏提示"), [this] { ShowHints(); });
+    aboutItem = add(optionsMenu, QT_TR_NOOP("关于..."), [this] { ShowAbout(); });
     add(optionsMenu, "-");
-    exitItem = add(optionsMenu, "退出", [this] { Quit(); });
+    exitItem = add(optionsMenu, QT_TR_NOOP("退出"), [this] { Quit(); });
     exitItem->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     for (int i = 0; i < static_cast<int>(sizeItems.size()); ++i)
@@ -88,8 +107,7 @@ void BlocksWindow::BuildControls() {
     platform::LabelStyle style(platform::PixelFont(QStringLiteral("楷体_GB2312"), 16, true),
                                palette::Lime);
     style.alignment = Qt::AlignCenter;
-    studioLabel =
-        platform::MakeLabel(client, {480, 316, 76, 57}, QStringLiteral("Orvane软件"), style);
+    studioLabel = platform::MakeLabel(client, {480, 316, 76, 57}, tr("Orvane软件"), style);
     studioLabel->setCursor(Qt::PointingHandCursor);
     studioLabel->OnMouseDown = [this](Qt::MouseButton, Qt::MouseButtons, int, int) { ShowAbout(); };
     studioLabel->OnMouseEnter = [this] { LightUpStudioLabel(); };
@@ -153,7 +171,7 @@ void BlocksWindow::Carry(const blocks::Effects& effects) {
         },
         [](const blocks::CloseMusic&) { platform::StopTune(); },
         [this](const blocks::ShowGameOver& e) {
-            platform::MessageBox(this, GameOverText(e), QStringLiteral("Melvo提示！"),
+            platform::MessageBox(this, GameOverText(e), tr("Melvo提示！"),
                                  QMessageBox::Information);
             Carry(game_.EndGame());
         });
@@ -176,15 +194,15 @@ void BlocksWindow::Step() { Carry(game_.Tick()); }
 
 QString BlocksWindow::GameOverText(const blocks::ShowGameOver& over) {
     const QString rule(30, QLatin1Char('='));
-    return rule + QStringLiteral("\r\r您好大意噢，游戏结束！\r\r总分为：『") +
-           QString::number(over.Score) + QStringLiteral(" 』分！\r\r") +
-           QStringLiteral("游戏区域：") + platform::Q(over.AreaText) +
-           QStringLiteral("\r游戏级别：") + platform::Q(over.LevelText) + QStringLiteral("\r\r") +
+    return rule +
+           tr("\r\r您好大意噢，游戏结束！\r\r总分为：『%1 』分！\r\r游戏区域：%2\r游戏级别：%3\r\r")
+               .arg(QString::number(over.Score), BoardText(over.AreaText),
+                    BoardText(over.LevelText)) +
            rule;
 }
 
 QString BlocksWindow::HintsText() {
-    return QStringLiteral(
+    return tr(
         "\rOrvane软件.Melvo\r\r\r免费使用，祝您天天好心情！\r\r游戏玩法：\r使用 ↑ "
         "键，变方块的形状；\r使用 ↓ 键，方块垂直加速下降；\r使用 → 键，方块向右移动；\r使用 ← "
         "键，方块向左移动；\r使用Enter键（即回车键），开始游戏；\r使用空格键暂停游戏；\r\r"
@@ -229,8 +247,7 @@ void BlocksWindow::ToggleGrid() { Carry(game_.ToggleGrid()); }
 void BlocksWindow::ToggleMusic() { Carry(game_.ToggleMusic()); }
 
 void BlocksWindow::ShowHints() {
-    platform::MessageBox(this, HintsText(), QStringLiteral("Melvo游戏集V1.21提示："),
-                         QMessageBox::Information);
+    platform::MessageBox(this, HintsText(), tr("Melvo游戏集V1.21提示："), QMessageBox::Information);
 }
 
 void BlocksWindow::ShowAbout() {
@@ -375,12 +392,12 @@ void BlocksWindow::PaintGame(const QRegion& repainted) {
                 QRect(x - 4, y - room, client.right() + 1 - (x - 4), panelLineHeight_ + 2 * room)))
             Canvas.TextOut(x, y, shown());
     };
-    text(330, 230, [] { return QStringLiteral("游戏区域大小："); });
-    text(330, 250, [&] { return platform::Q(board.AreaText()); });
-    text(330, 290, [] { return QStringLiteral("游戏级别："); });
-    text(330, 310, [&] { return platform::Q(board.LevelText()); });
-    text(330, 190, [&] { return QStringLiteral("总分为：%1 分").arg(board.Score()); });
-    text(330, 10, [] { return QStringLiteral("下一个砖头："); });
+    text(330, 230, [] { return tr("游戏区域大小："); });
+    text(330, 250, [&] { return BoardText(board.AreaText()); });
+    text(330, 290, [] { return tr("游戏级别："); });
+    text(330, 310, [&] { return BoardText(board.LevelText()); });
+    text(330, 190, [&] { return tr("总分为：%1 分").arg(board.Score()); });
+    text(330, 10, [] { return tr("下一个砖头："); });
     for (const blocks::GridCell& cell : board.NextCells()) {
         const QRect place(330 + 30 * cell.Col, 40 + 30 * cell.Row, 30, 30);
         if (repainted.intersects(place))

@@ -39,35 +39,36 @@ QPixmap Picture(const char* name) {
     return platform::LoadPicture(QStringLiteral(":/infowin/") + QString::fromLatin1(name));
 }
 
-const char* const ProfileText =
-    "    Orvane软件实验室成立于2001年，是一个由几位软件爱好者组成的小型独立工作室，"
-    "专注于Windows平台上小巧、实用、绿色的共享软件和免费软件的开发。\n\n"
-    "    我们相信：好软件不一定要庞大。几百K的程序，也能给用户带来方便和快乐。"
-    "实验室的作品全部采用简体中文界面，无需安装，不写注册表，解压即用，删除即走。\n\n"
-    "    目前实验室已推出游戏、工具、教育三大类共十余款软件，累计下载量超过十万次。"
-    "今后我们将继续秉承“真诚、创新、共享”的宗旨，为广大用户奉献更多精品！";
+const char* const ProfileText = QT_TRANSLATE_NOOP(
+    "InfoWindow", "    Orvane软件实验室成立于2001年，是一个由几位软件爱好者组成的小型独立工作室，"
+                  "专注于Windows平台上小巧、实用、绿色的共享软件和免费软件的开发。\n\n"
+                  "    我们相信：好软件不一定要庞大。几百K的程序，也能给用户带来方便和快乐。"
+                  "实验室的作品全部采用简体中文界面，无需安装，不写注册表，解压即用，删除即走。\n\n"
+                  "    目前实验室已推出游戏、工具、教育三大类共十余款软件，累计下载量超过十万次。"
+                  "今后我们将继续秉承“真诚、创新、共享”的宗旨，为广大用户奉献更多精品！");
 
-const char* const SoftwareText =
-    "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
-    "【Melvo游戏集 V1.21】\n"
-    "运行平台：Windows 95/98/Me/NT/2000/XP\n"
-    "软件简介：五款经典休闲小游戏合集（rez、华容道、zuz、救神族、快速算），"
-    "托盘图标随时呼出，绿色免费。\n"
-    "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
-    "【Sarro系列 · 星际护卫】\n"
-    "运行平台：Windows 98/Me/2000/XP，需DirectX 8.0\n"
-    "软件简介：横版射击游戏，十二个关卡，支持双人同屏对战，即将推出。\n"
-    "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
-    "【Orvane记事通 V2.0】\n"
-    "运行平台：Windows 95/98/Me/NT/2000/XP\n"
-    "软件简介：桌面便签与定时提醒工具，支持农历、节假日提醒和数据加密。\n"
-    "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
-    "【口算小博士 V1.5】\n"
-    "运行平台：Windows 95/98/Me/2000/XP\n"
-    "软件简介：小学生口算练习软件，自动出题、计时评分，家长可查看成绩记录。\n"
-    "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^";
+const char* const SoftwareText = QT_TRANSLATE_NOOP(
+    "InfoWindow", "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+                  "【Melvo游戏集 V1.21】\n"
+                  "运行平台：Windows 95/98/Me/NT/2000/XP\n"
+                  "软件简介：五款经典休闲小游戏合集（rez、华容道、zuz、救神族、快速算），"
+                  "托盘图标随时呼出，绿色免费。\n"
+                  "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+                  "【Sarro系列 · 星际护卫】\n"
+                  "运行平台：Windows 98/Me/2000/XP，需DirectX 8.0\n"
+                  "软件简介：横版射击游戏，十二个关卡，支持双人同屏对战，即将推出。\n"
+                  "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+                  "【Orvane记事通 V2.0】\n"
+                  "运行平台：Windows 95/98/Me/NT/2000/XP\n"
+                  "软件简介：桌面便签与定时提醒工具，支持农历、节假日提醒和数据加密。\n"
+                  "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+                  "【口算小博士 V1.5】\n"
+                  "运行平台：Windows 95/98/Me/2000/XP\n"
+                  "软件简介：小学生口算练习软件，自动出题、计时评分，家长可查看成绩记录。\n"
+                  "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^");
 
-const char* const CooperationText =
+const char* const CooperationText = QT_TRANSLATE_NOOP(
+    "InfoWindow",
     "    Orvane软件实验室诚邀各界朋友成为我们的战略合作伙伴！\n\n"
     "一、合作方式：\n"
     "    1．赞助开发：赞助实验室新软件的开发，软件启动画面及关于窗口将显示贵单位的名称和标志；\n"
@@ -77,11 +78,12 @@ const char* const CooperationText =
     "    ◆ 实验室全部软件的免费授权及终身升级；\n"
     "    ◆ 新软件的优先试用权；\n"
     "    ◆ 软件定制费用的八折优惠。\n\n"
-    "    有意者请通过“联系方式”页与我们联系，期待与您携手共进！";
+    "    有意者请通过“联系方式”页与我们联系，期待与您携手共进！");
 
-const char* const FeedbackText =
+const char* const FeedbackText = QT_TRANSLATE_NOOP(
+    "InfoWindow",
     "    如果您在使用Orvane软件的过程中发现任何问题，或有好的意见和建议，"
-    "欢迎通过以上方式告诉我们。提出宝贵意见的朋友将有机会登上Orvane软件实验室荣誉榜！";
+    "欢迎通过以上方式告诉我们。提出宝贵意见的朋友将有机会登上Orvane软件实验室荣誉榜！");
 
 QPlainTextEdit* MakeMemo(QWidget* page, const char* text) {
     auto* memo = new QPlainTextEdit(page);
@@ -91,7 +93,7 @@ QPlainTextEdit* MakeMemo(QWidget* page, const char* text) {
     QPalette colors = memo->palette();
     colors.setColor(QPalette::Base, ButtonFace);
     memo->setPalette(colors);
-    memo->setPlainText(QString::fromUtf8(text));
+    memo->setPlainText(InfoWindow::tr(text));
     return memo;
 }
 
@@ -112,7 +114,7 @@ platform::Image* MakeImage(QWidget* parent, const QRect& bounds, const char* pic
 
 } // namespace
 
-QString DefaultTitle() { return QStringLiteral("Orvane软件&战略伙伴"); }
+QString DefaultTitle() { return InfoWindow::tr("Orvane软件&战略伙伴"); }
 
 QString StudioWebAddress() { return QStringLiteral("https://www.orvane.example.com/"); }
 
@@ -204,20 +206,20 @@ void InfoWindow::BuildFooter() {
     DragFrom(footer, false);
     mottoPicture =
         infowin::MakeImage(footer, {530 - 170, (37 - 20) / 2, 170, 20}, "studio_motto.png");
-    mottoPicture->setToolTip(QStringLiteral("Orvane软件实验室的尊旨"));
+    mottoPicture->setToolTip(tr("Orvane软件实验室的尊旨"));
     DragFrom(mottoPicture, false);
     closeButtonFrame = infowin::MakePanel(footer, {24, 4, 77 + 4, 25 + 4}, Qt::white);
     closeButtonFrame->SetBevelOuter(platform::BevelStyle::Lowered);
     closeButtonFrame->SetBevelInner(platform::BevelStyle::Raised);
-    closeButton = new platform::SpeedButton(QStringLiteral("关闭"), closeButtonFrame);
+    closeButton = new platform::SpeedButton(tr("关闭"), closeButtonFrame);
     closeButton->setGeometry(2, 2, 77, 25);
     closeButton->setFont(infowin::Song(13, true));
     closeButton->SetFontColor(Green);
     closeButton->SetGlyph(infowin::Picture("studio_close.png"));
     closeButton->setCursor(Qt::PointingHandCursor);
-    closeButton->setToolTip(QStringLiteral("关闭此窗口"));
+    closeButton->setToolTip(tr("关闭此窗口"));
     closeButton->OnClick = [this] { CloseWindow(); };
-    dontShowAgainBox = new QCheckBox(QStringLiteral("下次运行时不要显示。"), footer);
+    dontShowAgainBox = new QCheckBox(tr("下次运行时不要显示。"), footer);
     dontShowAgainBox->setGeometry(154, 11, 151, 17);
     QPalette boxColors = dontShowAgainBox->palette();
     boxColors.setColor(QPalette::WindowText, Green);
@@ -246,13 +248,16 @@ void InfoWindow::BuildPages() {
         const char* caption;
     };
     const PageRow rows[] = {
-        {&InfoWindow::featuresPage, "软件特色"},    {&InfoWindow::contactPage, "联系方式"},
-        {&InfoWindow::honourPage, "荣誉榜"},        {&InfoWindow::profilePage, "Orvane简介"},
-        {&InfoWindow::softwarePage, "Orvane软件"},  {&InfoWindow::publicServicePage, "公益广告"},
-        {&InfoWindow::cooperationPage, "战略合作"},
+        {&InfoWindow::featuresPage, QT_TR_NOOP("软件特色")},
+        {&InfoWindow::contactPage, QT_TR_NOOP("联系方式")},
+        {&InfoWindow::honourPage, QT_TR_NOOP("荣誉榜")},
+        {&InfoWindow::profilePage, QT_TR_NOOP("Orvane简介")},
+        {&InfoWindow::softwarePage, QT_TR_NOOP("Orvane软件")},
+        {&InfoWindow::publicServicePage, QT_TR_NOOP("公益广告")},
+        {&InfoWindow::cooperationPage, QT_TR_NOOP("战略合作")},
     };
     for (const PageRow& row : rows) {
-        this->*row.sheet = pages->AddPage(QString::fromUtf8(row.caption));
+        this->*row.sheet = pages->AddPage(tr(row.caption));
         (this->*row.sheet)->setCursor(Qt::ArrowCursor);
     }
 
@@ -279,7 +284,7 @@ void InfoWindow::BuildContactPage() {
     platform::LabelStyle header(infowin::Song(13, true), Qt::black);
     header.alignment = Qt::AlignCenter;
     contactHeader = platform::MakeLabel(contactPanel, {2, 2, size.width() - 4, 44},
-                                        QStringLiteral("技术支持/联系方式："), header);
+                                        tr("技术支持/联系方式："), header);
     const platform::LabelStyle plain(infowin::Song(), Qt::black);
     chatLabel = platform::MakeLabel(contactPanel, {61, 60, 30, 13}, QStringLiteral("QQ:"), plain);
     mailLabel =
@@ -300,9 +305,8 @@ void InfoWindow::BuildContactPage() {
 
     platform::LabelStyle link(infowin::Song(), Qt::blue);
     link.autoSize = true;
-    webLink = platform::MakeLabel(
-        contactPanel, {169, 122, 0, 13},
-        QStringLiteral("网址：") + QUrl(infowin::StudioWebAddress()).host(), link);
+    webLink = platform::MakeLabel(contactPanel, {169, 122, 0, 13},
+                                  tr("网址：") + QUrl(infowin::StudioWebAddress()).host(), link);
     webLink->setCursor(Qt::PointingHandCursor);
     webLink->OnClick = [this] { OpenStudioSite(); };
     webLink->OnMouseEnter = [this] { LightUpWebLink(); };
@@ -312,7 +316,7 @@ void InfoWindow::BuildContactPage() {
     paragraph.wordWrap = true;
     feedbackLabel =
         platform::MakeLabel(contactPanel, {12, size.height() - 2 - 68, size.width() - 24, 68},
-                            QString::fromUtf8(infowin::FeedbackText), paragraph);
+                            tr(infowin::FeedbackText), paragraph);
 }
 
 void InfoWindow::BuildHonourPage() {
@@ -321,7 +325,7 @@ void InfoWindow::BuildHonourPage() {
         infowin::MakePanel(honourPage, {0, 0, size.width(), 41}, platform::palette::ButtonFace);
     honourHeader->SetBevelOuter(platform::BevelStyle::Raised);
     honourHeader->setFont(infowin::Song(13, true));
-    honourHeader->SetCaption(QStringLiteral("Orvane软件实验室荣誉榜"));
+    honourHeader->SetCaption(tr("Orvane软件实验室荣誉榜"));
 
     honourRoll = new QTreeWidget(honourPage);
     honourRoll->setGeometry(0, 41, size.width(), size.height() - 41);
@@ -331,8 +335,7 @@ void InfoWindow::BuildHonourPage() {
     honourRoll->setSelectionBehavior(QAbstractItemView::SelectRows);
     honourRoll->setSelectionMode(QAbstractItemView::SingleSelection);
     honourRoll->setAllColumnsShowFocus(true);
-    honourRoll->setHeaderLabels(
-        {QStringLiteral("姓名："), QStringLiteral("工作地址："), QStringLiteral("荣耀等级：")});
+    honourRoll->setHeaderLabels({tr("姓名："), tr("工作地址："), tr("荣耀等级：")});
     honourRoll->header()->setStretchLastSection(false);
     honourRoll->header()->setSectionsMovable(false);
     honourRoll->setColumnWidth(0, 80);
@@ -376,7 +379,7 @@ void InfoWindow::BuildProfilePage() {
         infowin::MakePanel(profilePage, {0, 0, size.width(), 41}, platform::palette::ButtonFace);
     profileHeader->SetBevelOuter(platform::BevelStyle::Raised);
     profileHeader->setFont(infowin::Song(13, true));
-    profileHeader->SetCaption(QStringLiteral("Orvane软件实验室简介"));
+    profileHeader->SetCaption(tr("Orvane软件实验室简介"));
     portraitPanel = infowin::MakePanel(profilePage, {0, 41, 94, size.height() - 41},
                                        platform::palette::ButtonFace);
     portraitPicture =
@@ -396,24 +399,26 @@ void InfoWindow::BuildPublicServicePage() {
     platform::LabelStyle title(platform::PixelFont(QStringLiteral("楷体_GB2312"), 21, true),
                                platform::palette::Lime);
     title.autoSize = true;
-    appealTitle = platform::MakeLabel(publicServicePage, {11, 11, 0, 21},
-                                      QStringLiteral("保护环境　人人有责"), title);
+    appealTitle =
+        platform::MakeLabel(publicServicePage, {11, 11, 0, 21}, tr("保护环境　人人有责"), title);
     platform::LabelStyle line(infowin::Song(), platform::palette::Lime);
     line.autoSize = true;
     const struct {
         int y;
         const char* text;
     } lines[] = {
-        {90, "地球是我们共同的家园，"},      {112, "请节约每一滴水、每一度电，"},
-        {134, "少用一次性筷子和塑料袋，"},   {156, "多种一棵树，多留一片绿荫，"},
-        {179, "让天更蓝、水更清、山更绿！"},
+        {90, QT_TR_NOOP("地球是我们共同的家园，")},
+        {112, QT_TR_NOOP("请节约每一滴水、每一度电，")},
+        {134, QT_TR_NOOP("少用一次性筷子和塑料袋，")},
+        {156, QT_TR_NOOP("多种一棵树，多留一片绿荫，")},
+        {179, QT_TR_NOOP("让天更蓝、水更清、山更绿！")},
     };
     static_assert(std::size(lines) == std::tuple_size_v<decltype(appealLines)>);
     for (std::size_t i = 0; i < appealLines.size(); ++i)
         appealLines[i] = platform::MakeLabel(publicServicePage, {210, lines[i].y, 0, 13},
-                                             QString::fromUtf8(lines[i].text), line);
+                                             tr(lines[i].text), line);
     appealSignature = platform::MakeLabel(publicServicePage, {303, 210, 0, 13},
-                                          QStringLiteral("——Orvane软件实验室 倡议"), line);
+                                          tr("——Orvane软件实验室 倡议"), line);
 }
 
 void InfoWindow::ApplySettings() {

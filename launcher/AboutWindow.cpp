@@ -25,7 +25,7 @@ using LabelRow = platform::ControlRow<AboutWindow, platform::Label>;
 
 AboutWindow::AboutWindow(QWidget* owner)
     : platform::Form(owner), PictureFile(platform::BesideExecutable(QStringLiteral("DAT/20.bmp"))) {
-    setWindowTitle(QStringLiteral("关于Zirel"));
+    setWindowTitle(tr("关于Zirel"));
     SetBorderStyle(platform::BorderStyle::None);
     // The client area is 253 x 373 inside a two-pixel frame in the window colour.
     SetClientSize(253 + 2 * FrameWidth, 373 + 2 * FrameWidth);
@@ -51,7 +51,7 @@ void AboutWindow::BuildControls() {
         return panel;
     };
     titlePanel = makePanel({0, 0, 253, 46});
-    titlePanel->SetCaption(QStringLiteral("Orvane软件实验室"));
+    titlePanel->SetCaption(tr("Orvane软件实验室"));
     titlePanel->setFont(platform::PixelFont(QStringLiteral("宋体"), 14, true));
     titlePanel->SetBevelInner(platform::BevelStyle::Raised);
     titlePanel->OnMouseDown = [this](auto... args) { DragByTitle(args...); };
@@ -62,7 +62,7 @@ void AboutWindow::BuildControls() {
     bodyPanel->SetBorderWidth(2);
 
     closeBar = makePanel({0, 348, 253, 25});
-    closeBar->SetCaption(QStringLiteral("关闭"));
+    closeBar->SetCaption(tr("关闭"));
     closeBar->setFont(platform::PixelFont(QStringLiteral("宋体"), 12));
     closeBar->SetBevelInner(platform::BevelStyle::Raised);
     closeBar->setCursor(Qt::PointingHandCursor);
@@ -87,16 +87,15 @@ void AboutWindow::BuildControls() {
     const platform::LabelStyle song12(platform::PixelFont(QStringLiteral("宋体"), 12), Blue);
     platform::LabelStyle kai16(platform::PixelFont(QStringLiteral("楷体_GB2312"), 16), Blue);
     kai16.background = PanelGreen;
-    nameLabel = platform::MakeLabel(bodyPanel, {110, 26, 120, 16},
-                                    QStringLiteral("Melvo游戏集V1.21"), kai16);
+    nameLabel = platform::MakeLabel(bodyPanel, {110, 26, 120, 16}, tr("Melvo游戏集V1.21"), kai16);
 
     const LabelRow rows[] = {
-        {&AboutWindow::languageLabel, {139, 55, 48, 12}, "简体中文"},
-        {&AboutWindow::portableLabel, {139, 71, 48, 12}, "自由绿色"},
-        {&AboutWindow::markLabel, {128, 86, 78, 12}, "FreeWare 2001"},
-        {&AboutWindow::studioLabel, {123, 106, 84, 12}, "Orvane软件·Melvo"},
-        {&AboutWindow::memoryCaption, {32, 229, 84, 12}, "本机物理内存："},
-        {&AboutWindow::loadCaption, {33, 250, 60, 12}, "已经使用："},
+        {&AboutWindow::languageLabel, {139, 55, 48, 12}, QT_TR_NOOP("简体中文")},
+        {&AboutWindow::portableLabel, {139, 71, 48, 12}, QT_TR_NOOP("自由绿色")},
+        {&AboutWindow::markLabel, {128, 86, 78, 12}, QT_TR_NOOP("FreeWare 2001")},
+        {&AboutWindow::studioLabel, {123, 106, 84, 12}, QT_TR_NOOP("Orvane软件·Melvo")},
+        {&AboutWindow::memoryCaption, {32, 229, 84, 12}, QT_TR_NOOP("本机物理内存：")},
+        {&AboutWindow::loadCaption, {33, 250, 60, 12}, QT_TR_NOOP("已经使用：")},
     };
     platform::MakeControls<AboutWindow, platform::Label>(
         this, rows, [this, &song12](QRect bounds, const QString& text) {
@@ -107,8 +106,8 @@ void AboutWindow::BuildControls() {
     motto.wordWrap = true;
     mottoLabel = platform::MakeLabel(
         bodyPanel, {15, 150, 220, 62},
-        QStringLiteral("    尽管有一种境界永远不能达到，因为这个世界有太多的偶然，太多的无奈，"
-                       "太多的不理解......但我相信有了真诚，梦想将不再遥远！"),
+        tr("    尽管有一种境界永远不能达到，因为这个世界有太多的偶然，太多的无奈，"
+           "太多的不理解......但我相信有了真诚，梦想将不再遥远！"),
         motto);
 
     platform::LabelStyle figure = song12;
@@ -127,8 +126,8 @@ void AboutWindow::ShowPictureAndMemory() {
 }
 
 void AboutWindow::ShowPromotion() {
-    platform::MessageBox(this, QStringLiteral("敬请关注更为华丽的Orvane软件[Sarro]系列极品游戏！"),
-                         QStringLiteral("Melvo游戏集V1.21"), QMessageBox::Information);
+    platform::MessageBox(this, tr("敬请关注更为华丽的Orvane软件[Sarro]系列极品游戏！"),
+                         tr("Melvo游戏集V1.21"), QMessageBox::Information);
 }
 
 void AboutWindow::DragByTitle(Qt::MouseButton button, Qt::MouseButtons, int x, int y) {

@@ -28,17 +28,18 @@
 
 namespace {
 
-const QString InstructionsText = QStringLiteral(
+const char* const InstructionsText = QT_TRANSLATE_NOOP(
+    "LauncherWindow",
     "Melvo游戏集V1.21\r\r绿色并自由的益智游戏软件!适合校园...\r支持Windows9xMe,NT,2000,xp平台!"
     "\r运行后会在Windows系统栏产生一个水晶\r图标, 在这个图标点鼠标左键可显示或隐\r藏主程序菜单!"
     "\r\rOrvane Software Laboratory\rOrvane软件.Melvo\r2001.12");
-const QString MessageTitle = QStringLiteral("Melvo游戏集V1.21提示！");
+const char* const MessageTitle = QT_TRANSLATE_NOOP("LauncherWindow", "Melvo游戏集V1.21提示！");
 
 } // namespace
 
 LauncherWindow::LauncherWindow() {
     OnClose = [this] { SlideAwayOnClose(); };
-    setWindowTitle(QStringLiteral("Melvo游戏集V1.2"));
+    setWindowTitle(tr("Melvo游戏集V1.2"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     SetMainForm(true);
     SetClientSize(115, 419);
@@ -62,19 +63,28 @@ void LauncherWindow::BuildControls() {
     using Row = platform::ControlRow<LauncherWindow, platform::ColorButton>;
     const Row rows[] = {
         {&LauncherWindow::blocksButton, {27, 23, 54, 37}, "rez", &LauncherWindow::OpenBlocks},
-        {&LauncherWindow::sliderButton, {27, 71, 54, 37}, "华容道", &LauncherWindow::OpenSlider},
-        {&LauncherWindow::rescueButton, {27, 120, 54, 37}, "救神族", &LauncherWindow::OpenRescue},
+        {&LauncherWindow::sliderButton,
+         {27, 71, 54, 37},
+         QT_TR_NOOP("华容道"),
+         &LauncherWindow::OpenSlider},
+        {&LauncherWindow::rescueButton,
+         {27, 120, 54, 37},
+         QT_TR_NOOP("救神族"),
+         &LauncherWindow::OpenRescue},
         {&LauncherWindow::puppyButton, {27, 169, 54, 37}, "zuz", &LauncherWindow::OpenPuppy},
         {&LauncherWindow::points24Button,
          {27, 218, 54, 37},
-         "快速算",
+         QT_TR_NOOP("快速算"),
          &LauncherWindow::OpenPoints24},
         {&LauncherWindow::instructionsButton,
          {27, 267, 54, 37},
-         "说明",
+         QT_TR_NOOP("说明"),
          &LauncherWindow::ShowInstructions},
-        {&LauncherWindow::aboutButton, {27, 316, 54, 37}, "关于", &LauncherWindow::ShowAbout},
-        {&LauncherWindow::exitButton, {27, 365, 54, 37}, "退出", &LauncherWindow::Exit},
+        {&LauncherWindow::aboutButton,
+         {27, 316, 54, 37},
+         QT_TR_NOOP("关于"),
+         &LauncherWindow::ShowAbout},
+        {&LauncherWindow::exitButton, {27, 365, 54, 37}, QT_TR_NOOP("退出"), &LauncherWindow::Exit},
     };
     const QFont song = platform::PixelFont(QStringLiteral("宋体"), 12);
     platform::MakeControls<LauncherWindow, platform::ColorButton>(
@@ -104,8 +114,8 @@ void LauncherWindow::BuildControls() {
     blocksButton->setFocus();
 
     trayIcon = new platform::TrayIcon(this);
-    trayIcon->SetHint(QStringLiteral("Melvo游戏集v1.21*-*"));
-    trayIcon->SetClickItem(QStringLiteral("打开或关闭主菜单"));
+    trayIcon->SetHint(tr("Melvo游戏集v1.21*-*"));
+    trayIcon->SetClickItem(tr("打开或关闭主菜单"));
     trayIcon->OnRestore = [this] { ToggleTray(); };
     // If the notification area goes away while the strip is put away, bring the strip back.
     trayIcon->OnTrayLost = [this] {
@@ -197,7 +207,7 @@ void LauncherWindow::OpenModal(std::unique_ptr<platform::Form> window, bool show
 }
 
 void LauncherWindow::ShowInstructions() {
-    platform::MessageBox(this, InstructionsText, MessageTitle, QMessageBox::Information);
+    platform::MessageBox(this, tr(InstructionsText), tr(MessageTitle), QMessageBox::Information);
 }
 
 platform::Opener LauncherWindow::OpenerForGames() {

@@ -12,10 +12,16 @@ namespace launcher {
 
 namespace {
 
-const QString SecondStartText = QStringLiteral(
+const char* const SecondStartText = QT_TRANSLATE_NOOP(
+    "launcher::Startup",
     "＝Melvo＝提示！\r\r你好粗心呀，这个程序已经启动啦！\r\r (注：查看Windows系统托盘淡绿水晶图标!"
     "\r  单击鼠标左键即可打开或关闭主菜单!)");
-const QString SecondStartTitle = QStringLiteral("Melvo游戏集V1.21提示！");
+const char* const SecondStartTitle =
+    QT_TRANSLATE_NOOP("launcher::Startup", "Melvo游戏集V1.21提示！");
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("launcher::Startup", text);
+}
 
 } // namespace
 
@@ -25,11 +31,11 @@ int RunMelvogames(platform::Application& app) {
         app.SetToolStyle(true);
         platform::SingleInstanceLock mutex(QStringLiteral("melvoyoxi"));
         if (mutex.AlreadyExists()) {
-            platform::MessageBox(nullptr, SecondStartText, SecondStartTitle,
+            platform::MessageBox(nullptr, Translated(SecondStartText), Translated(SecondStartTitle),
                                  QMessageBox::Information);
             return 0;
         }
-        app.SetTitle(QStringLiteral("Melvo游戏集v1.21"));
+        app.SetTitle(Translated(QT_TRANSLATE_NOOP("launcher::Startup", "Melvo游戏集v1.21")));
         {
             if (!platform::Application::CanPlaceWindows())
                 std::fputs("melvogames: on Wayland no window can place itself or stay on top: the "

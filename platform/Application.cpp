@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Handler.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/StartupTrace.h"
@@ -12,9 +13,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QPixmapCache>
-#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -77,12 +76,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // it, and the keys of dropped drawings stay behind. The drawings are small and quick.
     QPixmapCache::setCacheLimit(0);
     InstallFontSubstitutions();
-    // Qt's own texts (the edit box's context menu, standard buttons) in Chinese, whatever
-    // the locale.
-    auto* translator = new QTranslator(this);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+    InstallChineseQtTexts();
     installNativeEventFilter(this);
     Screen::WatchMonitors(this, [this] { KeepWindowsOnMonitors(); });
 }

@@ -4,7 +4,8 @@
 
 // Builds a window's controls and menu items from rows of a table: each row names the
 // member that holds the control, where it goes, its text and, optionally, the handler its
-// click runs.
+// click runs. Texts are marked with QT_TR_NOOP in the window's member functions (or
+// QT_TRANSLATE_NOOP with the window's class name) and translated here.
 
 #include "platform/Menu.h"
 
@@ -23,7 +24,8 @@ template <class Window> std::function<void()> Bind(Window* window, void (Window:
 
 template <class Window> struct MenuRow {
     MenuItem* Window::*item;
-    const char* caption; // UTF-8; "-" for a separator
+    const char*
+        caption; // UTF-8 source text, translated in the window's context; "-" for a separator
     void (Window::*click)() = nullptr;
 };
 
@@ -34,14 +36,14 @@ void AddItems(Window* window, Menu* menu, std::span<const MenuRow<Window>> rows)
         std::function<void()> click;
         if (row.click)
             click = Bind(window, row.click);
-        window->*row.item = menu->Add(QString::fromUtf8(row.caption), std::move(click));
+        window->*row.item = menu->Add(Window::tr(row.caption), std::move(click));
     }
 }
 
 template <class Window, class Control> struct ControlRow {
     Control* Window::*control;
     QRect bounds;
-    const char* text; // UTF-8
+    const char* text; // UTF-8 source text, translated in the window's context
     void (Window::*click)() = nullptr;
 };
 
@@ -50,7 +52,7 @@ template <class Window, class Control> struct ControlRow {
 template <class Window, class Control, class Make>
 void MakeControls(Window* window, std::span<const ControlRow<Window, Control>> rows, Make make) {
     for (const ControlRow<Window, Control>& row : rows) {
-        Control* control = make(row.bounds, QString::fromUtf8(row.text));
+        Control* control = make(row.bounds, Window::tr(row.text));
         if (row.click)
             control->OnClick = Bind(window, row.click);
         window->*row.control = control;

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -93,13 +94,16 @@ QMessageBox::StandardButton MessageBox(QWidget* owner, const QString& text, cons
         box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         box->setDefaultButton(QMessageBox::Retry);
         box->setEscapeButton(QMessageBox::Cancel);
-        box->button(QMessageBox::Retry)->setText(QStringLiteral("重试(&R)"));
-        box->button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box->button(QMessageBox::Retry)
+            ->setText(QCoreApplication::translate("platform::MessageBox", "重试(&R)"));
+        box->button(QMessageBox::Cancel)
+            ->setText(QCoreApplication::translate("platform::MessageBox", "取消"));
     } else {
         box->setStandardButtons(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Ok);
         // The desktop's own caption for the button, as the games' help texts call it.
-        box->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        box->button(QMessageBox::Ok)
+            ->setText(QCoreApplication::translate("platform::MessageBox", "确定"));
     }
     // A click on a window the box blocks (its owner, the strip) can give that window the
     // keyboard, where Qt drops every key: the box takes it back, so Enter still answers it.

@@ -20,21 +20,31 @@ namespace {
 
 using namespace platform::palette;
 
-const QString HelpText =
-    QStringLiteral("\rOrvane Software Laboratory\rOrvane软件.Melvo\r\r"
+const char* const HelpText = QT_TRANSLATE_NOOP(
+    "PuppyWindow", "\rOrvane Software Laboratory\rOrvane软件.Melvo\r\r"
                    "追逃跑的小狗，因为它偷了我的脚踏车*p^...... 瞄准->出手 逮住它！\r\r"
                    "注：空格键即[开始]或[暂停]游戏！\r逮一只得5分，逃跑一次减1分，失手2分。");
 
 using LabelRow = platform::ControlRow<PuppyWindow, platform::Label>;
 using ButtonRow = platform::ControlRow<PuppyWindow, platform::SpeedButton>;
 
-const char* const LevelCaptions[puppy::LevelCount] = {"走狗级", "奔狗级", "飞狗级"};
+const char* const LevelCaptions[puppy::LevelCount] = {
+    QT_TRANSLATE_NOOP("PuppyWindow", "走狗级"),
+    QT_TRANSLATE_NOOP("PuppyWindow", "奔狗级"),
+    QT_TRANSLATE_NOOP("PuppyWindow", "飞狗级"),
+};
+
+// The game's captions of the pause button.
+[[maybe_unused]] const char* const GameTexts[] = {
+    QT_TRANSLATE_NOOP("puppy::PuppyGame", "暂停"),
+    QT_TRANSLATE_NOOP("puppy::PuppyGame", "继续"),
+};
 
 } // namespace
 
 PuppyWindow::PuppyWindow(QWidget* owner) : platform::Form(owner) {
     OnClose = [this] { SlideAwayOnClose(); };
-    setWindowTitle(QStringLiteral("zuz"));
+    setWindowTitle(tr("zuz"));
     // The window is the playing field; its labels read out the time and the score.
     setAccessibleDescription(tr("zuz游戏区：用木槌打出洞的小狗"));
     SetBorderStyle(platform::BorderStyle::Single);
@@ -55,11 +65,11 @@ void PuppyWindow::BuildControls() {
     text.autoSize = true;
     // Sized to their texts.
     const LabelRow labels[] = {
-        {&PuppyWindow::timeCaption, {11, 261, 0, 0}, "时间"},
-        {&PuppyWindow::escapedCaption, {59, 261, 0, 0}, "逃跑"},
-        {&PuppyWindow::caughtCaption, {111, 261, 0, 0}, "捉住"},
-        {&PuppyWindow::missesCaption, {156, 261, 0, 0}, "失手"},
-        {&PuppyWindow::scoreCaption, {205, 261, 0, 0}, "总分"},
+        {&PuppyWindow::timeCaption, {11, 261, 0, 0}, QT_TR_NOOP("时间")},
+        {&PuppyWindow::escapedCaption, {59, 261, 0, 0}, QT_TR_NOOP("逃跑")},
+        {&PuppyWindow::caughtCaption, {111, 261, 0, 0}, QT_TR_NOOP("捉住")},
+        {&PuppyWindow::missesCaption, {156, 261, 0, 0}, QT_TR_NOOP("失手")},
+        {&PuppyWindow::scoreCaption, {205, 261, 0, 0}, QT_TR_NOOP("总分")},
         {&PuppyWindow::timeLabel, {15, 289, 0, 0}, "00"},
         {&PuppyWindow::escapedLabel, {65, 289, 0, 0}, "0"},
         {&PuppyWindow::caughtLabel, {118, 289, 0, 0}, "0"},
@@ -79,7 +89,7 @@ void PuppyWindow::BuildControls() {
 
     platform::LabelStyle over(platform::PixelFont(QStringLiteral("楷体_GB2312"), 20, true), Red);
     over.background = Qt::black;
-    gameOverText = platform::MakeLabel(this, {73, 140, 104, 21}, QStringLiteral("游戏结束"), over);
+    gameOverText = platform::MakeLabel(this, {73, 140, 104, 21}, tr("游戏结束"), over);
     gameOverText->hide();
 
     buttonBar = new platform::Panel(this);
@@ -88,12 +98,15 @@ void PuppyWindow::BuildControls() {
     buttonBar->setCursor(Qt::PointingHandCursor);
 
     const ButtonRow buttons[] = {
-        {&PuppyWindow::startButton, {3, 4, 39, 20}, "开始", &PuppyWindow::Start},
-        {&PuppyWindow::pauseButton, {43, 4, 39, 20}, "暂停", &PuppyWindow::Pause},
-        {&PuppyWindow::levelButton, {83, 4, 39, 20}, "设置", &PuppyWindow::ShowLevelMenu},
-        {&PuppyWindow::stopButton, {123, 4, 39, 20}, "结束", &PuppyWindow::Stop},
-        {&PuppyWindow::helpButton, {163, 4, 39, 20}, "说明", &PuppyWindow::ShowHelp},
-        {&PuppyWindow::quitButton, {204, 4, 39, 20}, "退出", &PuppyWindow::CloseWindow},
+        {&PuppyWindow::startButton, {3, 4, 39, 20}, QT_TR_NOOP("开始"), &PuppyWindow::Start},
+        {&PuppyWindow::pauseButton, {43, 4, 39, 20}, QT_TR_NOOP("暂停"), &PuppyWindow::Pause},
+        {&PuppyWindow::levelButton,
+         {83, 4, 39, 20},
+         QT_TR_NOOP("设置"),
+         &PuppyWindow::ShowLevelMenu},
+        {&PuppyWindow::stopButton, {123, 4, 39, 20}, QT_TR_NOOP("结束"), &PuppyWindow::Stop},
+        {&PuppyWindow::helpButton, {163, 4, 39, 20}, QT_TR_NOOP("说明"), &PuppyWindow::ShowHelp},
+        {&PuppyWindow::quitButton, {204, 4, 39, 20}, QT_TR_NOOP("退出"), &PuppyWindow::CloseWindow},
     };
     platform::MakeControls<PuppyWindow, platform::SpeedButton>(
         this, buttons, [this](QRect bounds, const QString& caption) {
@@ -111,8 +124,7 @@ void PuppyWindow::BuildControls() {
     levelMenu = new platform::PopupMenu(this);
     for (int i = 0; i < puppy::LevelCount; ++i) {
         const int level = i + 1;
-        levelItems[i] = levelMenu->Add(QString::fromUtf8(LevelCaptions[i]),
-                                       [this, level] { ChooseLevel(level); });
+        levelItems[i] = levelMenu->Add(tr(LevelCaptions[i]), [this, level] { ChooseLevel(level); });
         levelItems[i]->SetRadioItem(true);
     }
     levelItems[0]->SetChecked(true);
@@ -185,7 +197,9 @@ void PuppyWindow::Carry(const puppy::Effects& effects) {
                                                                           stopButton};
             controls[static_cast<int>(e.Which)]->setEnabled(e.Enabled);
         },
-        [this](const puppy::SetPauseCaption& e) { pauseButton->setText(platform::Q(e.Caption)); },
+        [this](const puppy::SetPauseCaption& e) {
+            pauseButton->setText(platform::TranslateModelText("puppy::PuppyGame", e.Caption));
+        },
         [this](const puppy::ShowGameOverMarks& e) {
             gameOverPicture->setVisible(e.Visible);
             gameOverText->setVisible(e.Visible);
@@ -223,7 +237,7 @@ void PuppyWindow::ShowLevelMenu() {
 void PuppyWindow::ChooseLevel(int level) { Carry(game_.SetLevel(level)); }
 
 void PuppyWindow::ShowHelp() {
-    platform::MessageBox(this, HelpText, QStringLiteral("zuz提示"), QMessageBox::NoIcon);
+    platform::MessageBox(this, tr(HelpText), tr("zuz提示"), QMessageBox::NoIcon);
 }
 
 void PuppyWindow::CloseWindow() { close(); }

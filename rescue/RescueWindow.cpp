@@ -14,33 +14,31 @@
 
 namespace {
 
-const QString StoryTitle = QStringLiteral("=Zirel=询问:拯救[仲裁者]?");
-const QString StoryText =
-    QStringList{
-        QStringLiteral("    银河碳基历年456789，34渺年，正义的神族为争夺自己"),
-        QStringLiteral("被T族强占的固有家园，派遣强力终极武力[仲裁者]通过恒"),
-        QStringLiteral("星蛙跳，来到T族上空，[仲裁者]可以聚集强大的硅体幽能"),
-        QStringLiteral("，通过局部空间折叠，传送己方如[黑暗武士]，[狂剑客]."),
-        QStringLiteral("..不能进行远程蛙跳的得力地面/空中兵种。"),
-        QStringLiteral("    为了夺回家园，为了伟大神族的胜利，你必须不断用[幽"),
-        QStringLiteral("能能量针]为[仲裁者]补充幽能，并不要使[仲裁者]因幽"),
-        QStringLiteral("能耗尽而坠入T族基地火力范围，[仲裁者]会找到最合适的"),
-        QStringLiteral("传送点的。"),
-        QStringLiteral("\t=Zirel=祝你顺利!!!"),
-        QString(),
-        QStringLiteral("Orvane软件.Melvo"),
-        QStringLiteral("Orvane Software Laboratory"),
-        QStringLiteral("策划/程序：Zirel"),
-        QStringLiteral("图像/音效：Orvane软件实验室"),
-        QStringLiteral("2002.3"),
-    }
-        .join(QLatin1Char('\r'));
+const char* const StoryTitle = QT_TRANSLATE_NOOP("RescueWindow", "=Zirel=询问:拯救[仲裁者]?");
+const char* const StoryText =
+    QT_TRANSLATE_NOOP("RescueWindow", "    银河碳基历年456789，34渺年，正义的神族为争夺自己\r"
+                                      "被T族强占的固有家园，派遣强力终极武力[仲裁者]通过恒\r"
+                                      "星蛙跳，来到T族上空，[仲裁者]可以聚集强大的硅体幽能\r"
+                                      "，通过局部空间折叠，传送己方如[黑暗武士]，[狂剑客].\r"
+                                      "..不能进行远程蛙跳的得力地面/空中兵种。\r"
+                                      "    为了夺回家园，为了伟大神族的胜利，你必须不断用[幽\r"
+                                      "能能量针]为[仲裁者]补充幽能，并不要使[仲裁者]因幽\r"
+                                      "能耗尽而坠入T族基地火力范围，[仲裁者]会找到最合适的\r"
+                                      "传送点的。\r"
+                                      "\t=Zirel=祝你顺利!!!\r"
+                                      "\r"
+                                      "Orvane软件.Melvo\r"
+                                      "Orvane Software Laboratory\r"
+                                      "策划/程序：Zirel\r"
+                                      "图像/音效：Orvane软件实验室\r"
+                                      "2002.3");
 
-const QString LostTitle = QStringLiteral("=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?");
-const QString LostText =
-    QStringLiteral("神族执政官：您已失去我们赖依制胜的[仲裁者],难道正义真的就无法\r\t        "
-                   "伸张吗？我们的家园要永远被这些强盗的T族占领吗?!\r\r\t        "
-                   "（注：『取消』则退出本程序！）");
+const char* const LostTitle =
+    QT_TRANSLATE_NOOP("RescueWindow", "=Zirel=询问:你还有信心拯救[仲裁者],拯救神族吗?");
+const char* const LostText = QT_TRANSLATE_NOOP(
+    "RescueWindow", "神族执政官：您已失去我们赖依制胜的[仲裁者],难道正义真的就无法\r\t        "
+                    "伸张吗？我们的家园要永远被这些强盗的T族占领吗?!\r\r\t        "
+                    "（注：『取消』则退出本程序！）");
 
 const QString ArbiterFile = QStringLiteral("DAT/ee.ico");
 const QString NeedleFile = QStringLiteral("DAT/pp.ico");
@@ -57,7 +55,7 @@ QRect ToRect(const core::Rect& box) {
 
 RescueWindow::RescueWindow(QWidget* owner) : platform::Form(owner) {
     OnClose = [this] { CloseGame(); };
-    setWindowTitle(QStringLiteral("救神族"));
+    setWindowTitle(tr("救神族"));
     // The window is the playing field.
     setAccessibleDescription(tr("救神族游戏区：用鼠标移动针，把神族弹回去"));
     SetBorderStyle(platform::BorderStyle::None);
@@ -87,8 +85,8 @@ void RescueWindow::TellStory() {
         // While the player reads the story, the surfaces are made on another thread and the
         // window's buffer here.
         PrepareSurfaces();
-        platform::MessageBox(this, StoryText, StoryTitle, QMessageBox::Information, QMessageBox::Ok,
-                             [this] { PrepareBackingStore(); });
+        platform::MessageBox(this, tr(StoryText), tr(StoryTitle), QMessageBox::Information,
+                             QMessageBox::Ok, [this] { PrepareBackingStore(); });
         Carry(game_.Open());
         // ShowModal brings the window to the foreground once it is shown.
     });
@@ -309,8 +307,9 @@ void RescueWindow::Carry(const rescue::Effects& effects) {
 }
 
 void RescueWindow::AskAfterFall() {
-    const QMessageBox::StandardButton answer = platform::MessageBox(
-        this, LostText, LostTitle, QMessageBox::Question, QMessageBox::Retry | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer =
+        platform::MessageBox(this, tr(LostText), tr(LostTitle), QMessageBox::Question,
+                             QMessageBox::Retry | QMessageBox::Cancel);
     if (givenUp_)
         return; // the pictures went while the question was open
     Carry(game_.AnswerLostAttempt(answer == QMessageBox::Retry ? rescue::LostAnswer::Retry

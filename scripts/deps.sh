@@ -5,7 +5,10 @@ set -euo pipefail
 
 run_packages=(cmake g++ pkg-config qt6-base-dev libxcb1-dev libxcb-xinerama0-dev libsdl2-mixer-dev
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
-    qt6-translations-l10n qt6-wayland)
+    qt6-translations-l10n qt6-wayland
+    qt6-l10n-tools qt6-tools-dev)
+# qt6-l10n-tools brings lupdate and lrelease, qt6-tools-dev CMake's qt_add_translations
+# (the Qt6LinguistTools package) that builds the catalogues from translations/*.ts.
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils
     xserver-xephyr imagemagick openbox tint2
     dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi

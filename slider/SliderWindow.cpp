@@ -31,9 +31,14 @@ struct Verse {
 };
 
 const Verse Verses[SliderWindow::VerseCount] = {
-    {49, "兵不在多，四个则行"},      {75, "将不在广，五虎则灵"},      {102, "斯是游戏，唯吾闲情"},
-    {128, "曹操逃得快，小兵追得勤"}, {154, "过关斩将，聚会四星"},     {180, "华容小道，关羽动心"},
-    {207, "私放曹操，报答恩情"},     {233, "有诗云：华容游戏见真情"},
+    {49, QT_TRANSLATE_NOOP("SliderWindow", "兵不在多，四个则行")},
+    {75, QT_TRANSLATE_NOOP("SliderWindow", "将不在广，五虎则灵")},
+    {102, QT_TRANSLATE_NOOP("SliderWindow", "斯是游戏，唯吾闲情")},
+    {128, QT_TRANSLATE_NOOP("SliderWindow", "曹操逃得快，小兵追得勤")},
+    {154, QT_TRANSLATE_NOOP("SliderWindow", "过关斩将，聚会四星")},
+    {180, QT_TRANSLATE_NOOP("SliderWindow", "华容小道，关羽动心")},
+    {207, QT_TRANSLATE_NOOP("SliderWindow", "私放曹操，报答恩情")},
+    {233, QT_TRANSLATE_NOOP("SliderWindow", "有诗云：华容游戏见真情")},
 };
 
 using ButtonRow = platform::ControlRow<SliderWindow, platform::Button>;
@@ -62,15 +67,15 @@ std::optional<slider::Direction> ArrowDirection(int key) {
     }
 }
 
-const QString WinText = QStringLiteral("你胜利了！你真行！");
-const QString WinTitle = QStringLiteral("恭喜");
+const char* const WinText = QT_TRANSLATE_NOOP("SliderWindow", "你胜利了！你真行！");
+const char* const WinTitle = QT_TRANSLATE_NOOP("SliderWindow", "恭喜");
 
 } // namespace
 
 SliderWindow::SliderWindow(QWidget* owner, platform::Opener opener)
     : platform::Form(owner), opener_(std::move(opener)) {
     SetBorderStyle(platform::BorderStyle::Single);
-    setWindowTitle(QStringLiteral("华容道"));
+    setWindowTitle(tr("华容道"));
     SetClientSize(535 + 2 * FrameWidth, 366 + 2 * FrameWidth);
     setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));
     SetColor(Lime);
@@ -87,8 +92,7 @@ void SliderWindow::BuildControls() {
 
     platform::LabelStyle exit(platform::PixelFont(QStringLiteral("楷体_GB2312"), 32, true), Red);
     exit.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    exitLabel =
-        platform::MakeLabel(boardPanel, {101, 306, 100, 33}, QStringLiteral("出  口"), exit);
+    exitLabel = platform::MakeLabel(boardPanel, {101, 306, 100, 33}, tr("出  口"), exit);
 
     sidePanel = new platform::Panel(Client());
     sidePanel->setGeometry(FrameWidth + 310, FrameWidth, 225, 366);
@@ -97,15 +101,14 @@ void SliderWindow::BuildControls() {
     platform::LabelStyle title(platform::PixelFont(QStringLiteral("黑体"), 20, true), Lime);
     title.background = Navy;
     title.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    titleLabel =
-        platform::MakeLabel(sidePanel, {13, 15, 200, 20}, QStringLiteral("华容小径"), title);
+    titleLabel = platform::MakeLabel(sidePanel, {13, 15, 200, 20}, tr("华容小径"), title);
 
     platform::LabelStyle verse(platform::PixelFont(QStringLiteral("宋体"), 14, true), Lime);
     verse.background = Navy;
     verse.alignment = Qt::AlignHCenter | Qt::AlignTop;
     for (int i = 0; i < VerseCount; ++i)
-        verseLabels[i] = platform::MakeLabel(sidePanel, {13, Verses[i].top, 200, 20},
-                                             QString::fromUtf8(Verses[i].text), verse);
+        verseLabels[i] =
+            platform::MakeLabel(sidePanel, {13, Verses[i].top, 200, 20}, tr(Verses[i].text), verse);
 
     platform::LabelStyle clock(platform::PixelFont(QStringLiteral("宋体"), 14, true), Yellow);
     clock.background = Navy;
@@ -115,8 +118,14 @@ void SliderWindow::BuildControls() {
     clockLabel->setAccessibleDescription(tr("时钟"));
 
     const ButtonRow buttons[] = {
-        {&SliderWindow::restartButton, {16, 296, 81, 25}, "重新开始", &SliderWindow::Restart},
-        {&SliderWindow::quitButton, {126, 296, 75, 25}, "退出游戏", &SliderWindow::CloseWindow},
+        {&SliderWindow::restartButton,
+         {16, 296, 81, 25},
+         QT_TR_NOOP("重新开始"),
+         &SliderWindow::Restart},
+        {&SliderWindow::quitButton,
+         {126, 296, 75, 25},
+         QT_TR_NOOP("退出游戏"),
+         &SliderWindow::CloseWindow},
     };
     platform::MakeControls<SliderWindow, platform::Button>(
         this, buttons, [this](QRect bounds, const QString& caption) {
@@ -129,8 +138,8 @@ void SliderWindow::BuildControls() {
     kai.setUnderline(true);
     platform::LabelStyle welcome(kai, Lime);
     welcome.autoSize = true;
-    welcomeLabel = platform::MakeLabel(sidePanel, {31, 337, 0, 0},
-                                       QStringLiteral("Orvane软件  欢迎使用"), welcome);
+    welcomeLabel =
+        platform::MakeLabel(sidePanel, {31, 337, 0, 0}, tr("Orvane软件  欢迎使用"), welcome);
     welcomeLabel->setCursor(Qt::WhatsThisCursor);
     welcomeLabel->OnClick = [this] { ShowAbout(); };
     welcomeLabel->OnMouseEnter = [this] { HighlightWelcome(true); };
@@ -266,17 +275,15 @@ void SliderWindow::Carry(const slider::Effects& effects) {
         },
         [this](const slider::RunTimer& e) { clockTimer->SetEnabled(e.Running); },
         [this](const slider::ShowClock& e) {
-            clockLabel->setText(QStringLiteral("已过时间：") + QString::number(e.Seconds) + "秒");
+            clockLabel->setText(tr("已过时间：%1秒").arg(e.Seconds));
         },
         [this](const slider::AnnounceWin&) {
-            platform::MessageBox(this, WinText, WinTitle, QMessageBox::NoIcon);
+            platform::MessageBox(this, tr(WinText), tr(WinTitle), QMessageBox::NoIcon);
             Carry(game_.WinAnnounced());
         },
         [this](const slider::ShowWinTime& e) {
             // The first box stays open as long as the player likes; its time counts.
-            platform::MessageBox(this,
-                                 WinText + QStringLiteral("，你所花时间为：") +
-                                     QString::number(e.Seconds) + "秒",
-                                 WinTitle, QMessageBox::NoIcon);
+            platform::MessageBox(this, tr("你胜利了！你真行！，你所花时间为：%1秒").arg(e.Seconds),
+                                 tr(WinTitle), QMessageBox::NoIcon);
         });
 }

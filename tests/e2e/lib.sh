@@ -32,6 +32,10 @@ mkdir -p -m 0700 "$XDG_RUNTIME_DIR" "$HOME"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy
+# The tests read the Chinese texts, whatever the language of the machine that runs them; a
+# test of another language sets LANGUAGE after this file.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 # The studio window that melvogames starts would stand over every game window: the user
 # here has chosen not to see it (a test of the companion itself removes this choice).
 export XDG_CONFIG_HOME="$HOME/.config"

@@ -20,6 +20,8 @@ for file in melvogames 'Orvane&Zizor'; do
 done
 cmp -s "$build/bin/Orvane&Zizor.dll" "$lib/Orvane&Zizor.dll" || fail "the settings file differs"
 diff -r "$build/bin/DAT" "$lib/DAT" >/dev/null || fail "lib/melvogames/DAT differs from the build's"
+cmp -s "$build/bin/translations/melvogames_en.qm" "$lib/translations/melvogames_en.qm" ||
+    fail "the English catalogue is not installed beside the program"
 # A relative link: it holds under any prefix and inside the package.
 [ "$(readlink "$prefix/bin/melvogames")" = ../lib/melvogames/melvogames ] ||
     fail "bin/melvogames is not a link to the program: $(ls -l "$prefix/bin/melvogames" 2>&1)"

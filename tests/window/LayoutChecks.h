@@ -3,6 +3,8 @@
 // What a window's layout has to achieve, whatever its numbers: every control shown lies
 // inside its parent and clear of the controls beside it, and every text fits its control.
 
+#include "platform/Text.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontInfo>
@@ -110,8 +112,11 @@ inline void ExpectTextFits(const QLabel* label) {
         << "cut off at the bottom";
 }
 
+// A caption of several lines (a button that draws its own, as the strip's do) line by line.
 inline void ExpectTextFits(const QAbstractButton* button) {
     SCOPED_TRACE(Describe(button));
-    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width());
-    EXPECT_LE(QFontInfo(button->font()).pixelSize(), button->height());
+    const QStringList lines = platform::DisplayText(button->text()).split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(line), button->width());
+    EXPECT_LE(QFontInfo(button->font()).pixelSize() * lines.size(), button->height());
 }
