@@ -16,7 +16,7 @@ class QWidget;
 
 namespace platform {
 
-// The monitors: where windows go and how they stay there; the cursor table and the cursor of
+// The monitors: where windows go and how they stay there; the named cursors and the cursor of
 // the whole application. Qt gives one screen a monitor, except on an X server without RandR,
 // where it makes one screen of all the Xinerama heads: the heads are the monitors there.
 namespace Screen {
