@@ -23,8 +23,12 @@ stage "format"
 # Every C++ source as clang-format would write it (.clang-format at the top).
 (cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror)
 
+# Debug information as line tables (-g1): enough for the stack traces of the sanitizers and for
+# perf and callgrind to name functions and lines; the rest of -g (variables and types, for a
+# debugger) costs a third of the compile time and is not read here.
 stage "build"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$root/build" -j"$jobs"
 
 stage "test"
@@ -32,7 +36,10 @@ stage "test"
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")
 
 stage "sanitizer build (address, undefined) of the model and window tests"
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMELVO_SANITIZE=ON >/dev/null
+# Its pictures are drawn by the asset generator built above: nothing but the tests and what
+# they run is compiled again.
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DMELVO_SANITIZE=ON -DMELVO_ASSETGEN="$root/build/build-tools/assetgen" >/dev/null
 cmake --build "$root/build-asan" -j"$jobs" --target unit_tests window_tests
 
 stage "sanitizer test"
