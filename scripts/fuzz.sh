@@ -2,7 +2,8 @@
 # Builds the fuzzers with clang and runs each on a scratch copy of its seed corpus, so that
 # the corpora in the repository do not grow. Non-zero exit on any finding.
 #   scripts/fuzz.sh [build-dir]   (default build-fuzz; FUZZ_SECONDS in all, default 60,
-#                                  shared between the fuzzers)
+#                                  shared between the fuzzers; FUZZ_BUILD_IDLE=1 compiles at
+#                                  idle priority, beside other work)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,7 +16,9 @@ each=$((seconds / ${#fuzzers[@]}))
 [ "$each" -ge 1 ] || each=1
 
 CXX=clang++ cmake -S "$root" -B "$build_dir" -DMELVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" --target points24_fuzz profile_fuzz -j "$(nproc)"
+build=(cmake --build "$build_dir" --target points24_fuzz profile_fuzz -j "$(nproc)")
+[ "${FUZZ_BUILD_IDLE:-}" != 1 ] || build=(chrt --idle 0 "${build[@]}")
+"${build[@]}"
 
 artifacts="$build_dir/fuzz-artifacts"
 mkdir -p "$artifacts"
