@@ -13,6 +13,8 @@ namespace core {
 template <class... Kinds> using EffectList = std::vector<std::variant<Kinds...>>;
 
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+// Said outright for compilers that do not yet deduce an aggregate's arguments (clang 14).
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // Runs, for each effect in order, the handler that takes its kind.
 template <class List, class... Handlers> void Apply(const List& effects, Handlers&&... handlers) {

@@ -42,9 +42,10 @@ trap finish EXIT
 idle() { chrt --idle 0 nice -n 19 "$@"; }
 
 sanitizer_build() {
-    # Its pictures are drawn by the asset generator of the main build: nothing but the tests
-    # and what they run is compiled again.
-    idle cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+    # With clang, which compiles this build in a third of gcc's time (the main build is gcc's,
+    # so both compilers see every source). Its pictures are drawn by the asset generator of
+    # the main build: nothing but the tests and what they run is compiled again.
+    CXX=clang++ idle cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DMELVO_SANITIZE=ON \
         -DMELVO_ASSETGEN="$root/build/build-tools/assetgen" >/dev/null &&
         idle cmake --build "$root/build-asan" -j"$jobs" --target unit_tests window_tests

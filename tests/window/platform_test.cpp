@@ -165,11 +165,11 @@ TEST_F(MouseCapture, AReleaseGoesToTheControlThatTookThePressInItsCoordinates) {
     std::vector<MouseRecord> downs, ups;
     int clicksA = 0, formDowns = 0;
     for (auto [panel, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
-        panel->OnMouseDown = [&downs, name](Qt::MouseButton button, Qt::MouseButtons, int x,
-                                            int y) {
+        panel->OnMouseDown = [&downs, name = name](Qt::MouseButton button, Qt::MouseButtons, int x,
+                                                   int y) {
             downs.push_back({name, button, x, y});
         };
-        panel->OnMouseUp = [&ups, name](Qt::MouseButton button, int x, int y) {
+        panel->OnMouseUp = [&ups, name = name](Qt::MouseButton button, int x, int y) {
             ups.push_back({name, button, x, y});
         };
     }
@@ -207,7 +207,7 @@ TEST_F(MouseCapture, AButtonThatDoesNotCaptureTheRightButtonLetsItsReleaseGoWher
     b->setGeometry(100, 10, 50, 50);
     std::vector<MouseRecord> ups;
     for (auto [button, name] : {std::pair{a, "a"}, std::pair{b, "b"}})
-        button->OnMouseUp = [&ups, name](Qt::MouseButton pressed, int x, int y) {
+        button->OnMouseUp = [&ups, name = name](Qt::MouseButton pressed, int x, int y) {
             ups.push_back({name, pressed, x, y});
         };
     Show();
@@ -256,8 +256,8 @@ TEST_F(MouseCapture, TheSecondPressOfADoubleClickIsAPressUnlessTheControlTakesDo
     std::vector<MouseRecord> downs, doubles;
     for (auto [panel, name] :
          {std::pair{pressOnly, "press only"}, std::pair{takesDoubles, "takes doubles"}})
-        panel->OnMouseDown = [&downs, name](Qt::MouseButton button, Qt::MouseButtons buttons, int x,
-                                            int y) {
+        panel->OnMouseDown = [&downs, name = name](Qt::MouseButton button, Qt::MouseButtons buttons,
+                                                   int x, int y) {
             EXPECT_EQ(buttons, button);
             downs.push_back({name, button, x, y});
         };

@@ -483,7 +483,7 @@ TEST_F(RescueWindowBrokenPicture, AnUnreadablePictureIsToldAndTheGameEndsWithThe
     form = std::make_unique<RescueWindow>(nullptr);
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Boxes().boxes.size() >= 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Boxes().boxes.size() >= 2; }, 3000));
     ProcessEvents();
     ASSERT_EQ(Boxes().boxes.size(), 2u) << "the story, then the picture's error, once";
     const platform::MessageBoxRecord& error = Boxes().boxes[1];
