@@ -116,8 +116,6 @@ bool RescueWindow::TakePreparedSurfaces() {
         return false;
     backPicture = std::move(made.backPicture);
     backSurface = std::move(made.back);
-    sceneSurface = std::move(made.scene);
-    sceneDirty_ = QRegion();
     return true;
 }
 
@@ -169,53 +167,31 @@ void RescueWindow::LoadAndBuildScene() {
 }
 
 void RescueWindow::MakeSurfaces(Surfaces& surfaces, const QRect& client) {
-    bool fresh = false;
     // The background is stretched once per size and picture, over every pixel: an opaque
     // picture leaves nothing of what was there, one with transparency shows white through.
     auto& back = surfaces.back;
-    if (!back || QSize(back->Width(), back->Height()) != client.size()) {
-        if (!back)
-            back = std::make_unique<platform::Bitmap>();
-        if (surfaces.backPicture.hasAlphaChannel())
-            back->SetSize(client.width(), client.height());
-        else
-            back->Resize(client.width(), client.height());
-        back->Canvas.StretchDraw(client, surfaces.backPicture);
-        fresh = true;
-    }
-    // The background comes back on the scene where the sprites left it different, all of it
-    // on a new surface or a new background.
-    auto& scene = surfaces.scene;
-    if (!scene)
-        scene = std::make_unique<platform::Bitmap>();
-    if (QSize(scene->Width(), scene->Height()) != client.size())
-        fresh = true;
-    scene->Resize(client.width(), client.height());
-    const QRegion restore = fresh ? QRegion(client) : surfaces.dirty & client;
-    for (const QRect& rect : restore)
-        scene->Canvas.CopyRect(rect, back->Canvas, rect);
-    surfaces.dirty = QRegion();
+    if (back && QSize(back->Width(), back->Height()) == client.size())
+        return;
+    if (!back)
+        back = std::make_unique<platform::Bitmap>();
+    if (surfaces.backPicture.hasAlphaChannel())
+        back->SetSize(client.width(), client.height());
+    else
+        back->Resize(client.width(), client.height());
+    back->Canvas.StretchDraw(client, surfaces.backPicture);
 }
 
 void RescueWindow::BuildScene(const rescue::BuildScene& scene) {
     // The scene is drawn afresh on each activation.
-    Surfaces surfaces{std::move(backPicture), std::move(backSurface), std::move(sceneSurface),
-                      std::move(sceneDirty_)};
+    Surfaces surfaces{std::move(backPicture), std::move(backSurface)};
     MakeSurfaces(surfaces, ToRect(scene.Client));
     backPicture = std::move(surfaces.backPicture);
     backSurface = std::move(surfaces.back);
-    sceneSurface = std::move(surfaces.scene);
-    sceneDirty_ = QRegion();
-    if (scene.Arbiter)
-        DrawSprite(arbiterPicture, *scene.Arbiter);
-    DrawSprite(needlePicture, scene.Needle);
+    const auto place = [](core::Point at) { return QPoint(at.X, at.Y); };
+    arbiterAt_ = scene.Arbiter ? std::optional(place(*scene.Arbiter)) : std::nullopt;
+    needleAt_ = place(scene.Needle);
     sceneBuilt_ = true;
     update();
-}
-
-void RescueWindow::DrawSprite(const QPixmap& picture, core::Point at) {
-    sceneSurface->Canvas.Draw(at.X, at.Y, picture);
-    sceneDirty_ += QRect(QPoint(at.X, at.Y), platform::PictureSize(picture));
 }
 
 void RescueWindow::MaximizeOverScreen() {
@@ -239,14 +215,26 @@ void RescueWindow::paintEvent(QPaintEvent* event) {
 
 void RescueWindow::PaintScene(QPainter& painter, const QRegion& repainted) {
     platform::InvokeSilently([this, &painter, &repainted] {
-        // Only what is repainted, one to one from the scene; the window's colour elsewhere.
+        // Only what is repainted: the background one to one, the sprites over it where they
+        // reach, in the order a tick draws them; the window's colour elsewhere.
         QRegion blank = repainted;
         if (sceneBuilt_) {
             const QRegion shown = repainted & ToRect(game_.ClientBox) &
-                                  QRect(0, 0, sceneSurface->Width(), sceneSurface->Height());
+                                  QRect(0, 0, backSurface->Width(), backSurface->Height());
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             for (const QRect& rect : shown)
-                platform::DrawImageRect(painter, rect, sceneSurface->Image(), rect);
+                platform::DrawImageRect(painter, rect, backSurface->Image(), rect);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.setClipRegion(shown, Qt::IntersectClip);
+            const auto drawSprite = [&](const std::optional<QPoint>& at, const QPixmap& picture) {
+                if (at && shown.intersects(QRect(*at, platform::PictureSize(picture)))) {
+                    platform::SmoothForRatio(painter, picture.devicePixelRatio());
+                    painter.drawPixmap(*at, picture);
+                }
+            };
+            drawSprite(arbiterAt_, arbiterPicture);
+            drawSprite(needleAt_, needlePicture);
+            painter.setClipping(false);
             blank -= shown;
         }
         for (const QRect& rect : blank)
@@ -271,20 +259,16 @@ void RescueWindow::Carry(const rescue::Effects& effects) {
     const auto scene = [this] { return sceneBuilt_; };
     core::Apply(
         effects, [this](const rescue::BuildScene& e) { BuildScene(e); },
-        [this, &scene](const rescue::EraseBoxes& e) {
-            if (!scene())
-                return;
-            const QRect needle = ToRect(e.Needle);
-            const QRect arbiter = ToRect(e.Arbiter);
-            sceneSurface->Canvas.CopyRect(needle, backSurface->Canvas, needle);
-            sceneSurface->Canvas.CopyRect(arbiter, backSurface->Canvas, arbiter);
-            sceneDirty_ -= QRegion(needle) + QRegion(arbiter);
+        // Both sprites leave the scene; the boxes show it at the next paint that reaches them.
+        [this](const rescue::EraseBoxes&) {
+            arbiterAt_.reset();
+            needleAt_.reset();
         },
         [this, &scene](const rescue::DrawSprites& e) {
             if (!scene())
                 return;
-            DrawSprite(arbiterPicture, e.Arbiter);
-            DrawSprite(needlePicture, e.Needle);
+            arbiterAt_ = QPoint(e.Arbiter.X, e.Arbiter.Y);
+            needleAt_ = QPoint(e.Needle.X, e.Needle.Y);
         },
         [this, &scene](const rescue::RefreshBoxes& e) {
             if (!scene())
@@ -323,8 +307,8 @@ void RescueWindow::Release() {
     needlePicture = QPixmap();
     backPicture = QImage();
     backSurface.reset();
-    sceneSurface.reset();
-    sceneDirty_ = QRegion();
+    arbiterAt_.reset();
+    needleAt_.reset();
     sceneBuilt_ = false;
 }
 

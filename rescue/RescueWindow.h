@@ -12,11 +12,14 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
-// The arbiter rescue game: a maximised window without a title bar; the scene is kept
-// off-screen and each tick copies only the two changed boxes of it to the window.
+// The arbiter rescue game: a maximised window without a title bar. The background is kept
+// stretched off-screen; each paint copies the part it repaints and draws the sprites over
+// it, so a tick repaints only the two boxes that changed and the window's own buffer is the
+// only picture of the whole scene.
 class RescueWindow : public platform::Form {
     Q_OBJECT
   public:
@@ -25,13 +28,12 @@ class RescueWindow : public platform::Form {
 
     platform::Timer* stepTimer;
 
-    // The pictures are read by each activation; the two surfaces are made once for each
-    // size of the window and drawn over by later activations. All go when the game ends.
+    // The pictures are read by each activation; the background is stretched once for each
+    // size of the window and picture. All go when the game ends.
     QPixmap arbiterPicture;
     QPixmap needlePicture;
     QImage backPicture;
-    std::unique_ptr<platform::Bitmap> backSurface;  // the background stretched to the client
-    std::unique_ptr<platform::Bitmap> sceneSurface; // the background with both sprites on it
+    std::unique_ptr<platform::Bitmap> backSurface; // the background stretched to the client
 
     void TellStory();
     void SetUpScene();
@@ -57,19 +59,15 @@ class RescueWindow : public platform::Form {
     struct Surfaces {
         QImage backPicture;
         std::unique_ptr<platform::Bitmap> back;
-        std::unique_ptr<platform::Bitmap> scene;
-        QRegion dirty; // where the scene differs from the background
     };
-    // Reads the background and makes both surfaces for the window's size on another thread,
-    // before the first activation needs them; the activation takes them.
+    // Reads the background and stretches it to the window's size on another thread, before
+    // the first activation needs it; the activation takes it.
     void PrepareSurfaces();
-    // Whether they were taken, with the background they were made from.
+    // Whether it was taken, with the picture it was made from.
     bool TakePreparedSurfaces();
-    // The background stretched to the client, and the scene showing it without sprites.
+    // The background stretched to the client, made again only for another size.
     static void MakeSurfaces(Surfaces& surfaces, const QRect& client);
     void BuildScene(const rescue::BuildScene& scene);
-    // Draws a sprite on the scene and notes where it lies.
-    void DrawSprite(const QPixmap& picture, core::Point at);
     void AskAfterFall();
     void Release();
     void HidePointer(bool hide);
@@ -77,7 +75,9 @@ class RescueWindow : public platform::Form {
     rescue::RescueGame game_;
     bool pointerHidden_ = false;
     bool givenUp_ = false;
-    QRegion sceneDirty_;      // where the scene differs from the background
     bool sceneBuilt_ = false; // the scene has its sprites and shows
+    // Where the sprites stand on the scene; none once erased, the arbiter none until it flies.
+    std::optional<QPoint> arbiterAt_;
+    std::optional<QPoint> needleAt_;
     std::future<Surfaces> prepared_;
 };

@@ -64,7 +64,7 @@ const GameClose Closes[] = {
      CloseBox},
     {"Rescue_CancelAfterAFall", &LauncherWindow::rescueButton, &RescueWindow::staticMetaObject,
      false, On<RescueWindow>([](RescueWindow& game) {
-         ASSERT_TRUE(QTest::qWaitFor([&game] { return game.sceneSurface != nullptr; }))
+         ASSERT_TRUE(QTest::qWaitFor([&game] { return game.backSurface != nullptr; }))
              << "the scene was never built";
          game.stepTimer->SetInterval(3'600'000);  // the ticks come from here
          QTest::mouseMove(&game, QPoint(0, 400)); // the needle far from where the arbiter falls

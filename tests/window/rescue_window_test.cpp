@@ -167,9 +167,8 @@ TEST_F(RescueWindowTest, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) 
     EXPECT_EQ(ToRect(game.ClientBox), QRect(0, 0, W, H));
     EXPECT_EQ(game.NeedleX, W / 2);
     EXPECT_EQ(game.NeedleY, H - 50);
-    ASSERT_TRUE(form->backSurface && form->sceneSurface);
+    ASSERT_TRUE(form->backSurface);
     EXPECT_EQ(Back().size(), QSize(W, H));
-    EXPECT_EQ(form->sceneSurface->Image().size(), QSize(W, H));
 
     // The background picture stretched over the whole client area.
     const QImage picture = QImage(AssetBesideTests("bj11.jpg"))
@@ -198,15 +197,13 @@ TEST_F(RescueWindowTest, ActivationCoversTheScreenWithoutFrameAndShowsTheScene) 
 
 // The window manager may activate the window again at the same size (a maximise from the
 // activation does that): the scene is drawn anew, the arbiter where it flies and the needle
-// back in the middle, on the two surfaces the first activation made.
-TEST_F(RescueWindowTest, AnotherActivationAtTheSameSizeRedrawsTheSceneOnTheSameSurfaces) {
+// back in the middle, over the background the first activation stretched.
+TEST_F(RescueWindowTest, AnotherActivationAtTheSameSizeRedrawsTheSceneOverTheSameBackground) {
     Open();
     ProcessEvents();
     const QImage first = Shown();
     const platform::Bitmap* back = form->backSurface.get();
-    const platform::Bitmap* scene = form->sceneSurface.get();
     const uchar* backPixels = Back().constBits();
-    const uchar* scenePixels = form->sceneSurface->Image().constBits();
 
     MoveMouse(300);
     for (int i = 0; i < 20; ++i)
@@ -217,9 +214,7 @@ TEST_F(RescueWindowTest, AnotherActivationAtTheSameSizeRedrawsTheSceneOnTheSameS
     form->SetUpScene();
     ProcessEvents();
     EXPECT_EQ(form->backSurface.get(), back);
-    EXPECT_EQ(form->sceneSurface.get(), scene);
     EXPECT_EQ(Back().constBits(), backPixels);
-    EXPECT_EQ(form->sceneSurface->Image().constBits(), scenePixels);
     EXPECT_EQ(form->LastPaintRegion(), QRegion(0, 0, W, H));
     const QPoint arbiterAt(form->Game().ArbiterX, form->Game().ArbiterY);
     ASSERT_EQ(arbiterAt, QPoint(100, 100));
@@ -409,7 +404,6 @@ TEST_F(RescueWindowTest, CancelReleasesTheSceneAndClosesTheWindow) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->stepTimer->Enabled());
     EXPECT_FALSE(form->backSurface);
-    EXPECT_FALSE(form->sceneSurface);
     EXPECT_TRUE(form->arbiterPicture.isNull());
     EXPECT_TRUE(form->needlePicture.isNull());
     EXPECT_TRUE(form->backPicture.isNull());
@@ -492,7 +486,7 @@ TEST_F(RescueWindowBrokenPicture, AnUnreadablePictureIsToldAndTheGameEndsWithThe
 
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->stepTimer->Enabled());
-    EXPECT_FALSE(form->sceneSurface);
+    EXPECT_FALSE(form->backSurface);
     EXPECT_FALSE(form->Game().Activated());
     EXPECT_EQ(platform::Screen::CursorDisplayCount(), countBefore);
     EXPECT_NE(form->cursor().shape(), Qt::BlankCursor);

@@ -92,8 +92,8 @@ class SceneWatch : public QObject {
         const QRegion region = static_cast<QPaintEvent*>(event)->region();
         const QSize screen = form_->screen()->geometry().size();
         const bool whole = (QRegion(QRect(QPoint(0, 0), screen)) - region).isEmpty() &&
-                           form_->Game().Activated() && form_->sceneSurface &&
-                           form_->sceneSurface->Image().size() == screen;
+                           form_->Game().Activated() && form_->backSurface &&
+                           form_->backSurface->Image().size() == screen;
         if (!whole)
             return false;
         // Seen after the paint and the flush to the server that follow it.

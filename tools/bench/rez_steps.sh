@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The falling-block window running a game at 100 ms steps, under Xvfb with openbox: CPU as %
-# of a core over some seconds, beside a minimal Qt window repainting a small square as often
-# (what Qt and the X server cost any window that repaints ten times a second here), and
-# instructions per step under callgrind (repeatable on a loaded machine, unlike the CPU share).
-# Usage: rez_steps.sh <build folder> [seconds] [steps]
+# of a core over some seconds, paired with a minimal Qt window repainting a small square as
+# often (what Qt and the X server cost any window that repaints ten times a second here), run
+# after run; each pair's ratio and the median of the ratios. Then instructions per step under
+# callgrind (repeatable on a loaded machine, unlike the CPU share).
+# Usage: rez_steps.sh <build folder> [seconds] [steps] [pairs]
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 build=$(cd "$1" && pwd)
 seconds=${2:-30}
 steps=${3:-300}
+pairs=${4:-5}
 bench="$build/build-tools/bench_rez_steps"
 work=$(mktemp -d)
 pids=()
@@ -25,10 +27,20 @@ start_desktop 1024x768
 
 # From the program folder, where the window finds DAT/.
 cd "$build/bin"
-echo "== CPU over $seconds s"
-"$bench" --seconds "$seconds"
-echo "== a minimal Qt window repainting a 30 x 30 square every 100 ms, $seconds s"
-"$build/build-tools/bench_minimal_window" --repaint-seconds "$seconds"
+cpu_share() { sed -n 's/.* cpu \([0-9.]*\) %.*/\1/p'; }
+echo "== CPU as % of a core over $seconds s: rez at 100 ms steps, then a minimal Qt window"
+echo "   repainting a 30 x 30 square every 100 ms"
+ratios=()
+for pair in $(seq "$pairs"); do
+    rez=$("$bench" --seconds "$seconds" | cpu_share)
+    floor=$("$build/build-tools/bench_minimal_window" --repaint-seconds "$seconds" | cpu_share)
+    ratio=$(awk -v r="$rez" -v f="$floor" 'BEGIN {printf "%.2f", r / f}')
+    ratios+=("$ratio")
+    printf 'pair %d: rez %.2f %%, floor %.2f %%, ratio %s\n' "$pair" "$rez" "$floor" "$ratio"
+done
+printf '%s\n' "${ratios[@]}" | sort -n |
+    awk '{a[NR]=$1} END {m = NR % 2 ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2;
+         printf "median ratio rez / floor: %.2f over %d pairs\n", m, NR}'
 if command -v valgrind >/dev/null; then
     echo "== instructions per step, $steps steps"
     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*RunSteps*' \
