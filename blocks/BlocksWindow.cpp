@@ -48,6 +48,7 @@ QRect Rect(const core::Rect& area) {
 BlocksWindow::BlocksWindow(QWidget* owner, platform::Opener opener, blocks::BrickBoard::Clock clock)
     : platform::Form(owner), opener_(std::move(opener)), game_(std::move(clock)) {
     OnClose = [this] { CloseGame(); };
+    platform::PrepareMedia(); // the game plays sounds
     SetBorderStyle(platform::BorderStyle::Single);
     setWindowTitle(QStringLiteral("rez"));
     setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), 11));

@@ -516,19 +516,6 @@ void Post(MediaThread::Job job) {
     Thread().Post(std::move(job));
 }
 
-// A while after the event loop starts, once the first window has been drawn, the mixer loads
-// on the media thread, so that the first sound finds it loaded. Sooner, its forty libraries
-// would hold the dynamic linker while the first window loads what it needs.
-constexpr int MixerLoadDelayMs = 1000;
-
-void StartLoadingWithTheEventLoop() {
-    QTimer::singleShot(MixerLoadDelayMs, QCoreApplication::instance(), [] {
-        if (!Thread().Running())
-            Post([] {});
-    });
-}
-Q_COREAPP_STARTUP_FUNCTION(StartLoadingWithTheEventLoop)
-
 bool IsMidiFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return false;
@@ -618,6 +605,16 @@ void SetMediaIdleClose(int ms) {
     f.idleCloseMs = ms > 0 ? ms : kDefaultIdleCloseMs;
     if (f.idleTimer && f.idleTimer->isActive())
         f.idleTimer->start(f.idleCloseMs);
+}
+
+void PrepareMedia() {
+    // A moment later, once the window has been drawn: sooner, the mixer's forty libraries
+    // would hold the dynamic linker while the window loads what it needs.
+    constexpr int MixerLoadDelayMs = 500;
+    QTimer::singleShot(MixerLoadDelayMs, QCoreApplication::instance(), [] {
+        if (!Thread().Running())
+            Post([] {});
+    });
 }
 
 } // namespace platform

@@ -32,6 +32,11 @@ enum class TuneEnd { Finished, Stopped, Replaced };
 bool PlayTune(const QString& path, QObject* context = nullptr,
               std::function<void(TuneEnd)> ended = {});
 
+// Loads the mixer on the media thread, so that the first sound finds it ready: a window that
+// plays calls this as it opens. A program that never plays (the strip alone, the studio
+// window) never loads it.
+void PrepareMedia();
+
 // Stops the tune; harmless when none plays.
 void StopTune();
 

@@ -44,6 +44,7 @@ const char* const LevelCaptions[puppy::LevelCount] = {
 
 PuppyWindow::PuppyWindow(QWidget* owner) : platform::Form(owner) {
     OnClose = [this] { SlideAwayOnClose(); };
+    platform::PrepareMedia(); // the game plays sounds
     setWindowTitle(tr("zuz"));
     // The window is the playing field; its labels read out the time and the score.
     setAccessibleDescription(tr("zuz游戏区：用木槌打出洞的小狗"));

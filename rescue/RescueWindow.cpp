@@ -55,6 +55,7 @@ QRect ToRect(const core::Rect& box) {
 
 RescueWindow::RescueWindow(QWidget* owner) : platform::Form(owner) {
     OnClose = [this] { CloseGame(); };
+    platform::PrepareMedia(); // the game plays sounds
     setWindowTitle(tr("救神族"));
     // The window is the playing field.
     setAccessibleDescription(tr("救神族游戏区：用鼠标移动针，把神族弹回去"));

@@ -7,7 +7,13 @@ start_desktop
 start_melvogames
 wait_window "$LAUNCHER_TITLE" >/dev/null
 
+# The strip alone plays nothing and never loads the mixer's libraries; a game that plays loads
+# them as it opens, ahead of its first sound.
+mixer_loaded() { grep -q libSDL2_mixer "/proc/$MELVO_PID/maps"; }
+sleep 2
+! mixer_loaded || fail "the strip alone loaded the mixer"
 game=$(open_game 23 rez '567 *')
+wait_until 5 mixer_loaded || fail "rez opened without loading the mixer"
 read -r x y _ h < <(geometry "$game")
 menu=$((h - 382)) # the menu bar's height
 

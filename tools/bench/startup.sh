@@ -42,4 +42,5 @@ done
 report minimal "minimal Qt window"
 report launcher "melvogames launcher"
 awk -v l="$(median "$work/launcher.times")" -v m="$(median "$work/minimal.times")" \
-    'BEGIN {printf "launcher / minimal window: %.2f x\n", l / m}'
+    -v lp="$(median "$work/launcher.peaks")" -v mp="$(median "$work/minimal.peaks")" \
+    'BEGIN {printf "launcher / minimal window: first paint %.2f x, peak memory %.2f x\n", l / m, lp / mp}'
