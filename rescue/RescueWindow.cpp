@@ -51,6 +51,8 @@ QRect ToRect(const core::Rect& box) {
     return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
 }
 
+QPoint ToPoint(core::Point at) { return {at.X, at.Y}; }
+
 } // namespace
 
 RescueWindow::RescueWindow(QWidget* owner) : platform::Form(owner) {
@@ -188,9 +190,8 @@ void RescueWindow::BuildScene(const rescue::BuildScene& scene) {
     MakeSurfaces(surfaces, ToRect(scene.Client));
     backPicture = std::move(surfaces.backPicture);
     backSurface = std::move(surfaces.back);
-    const auto place = [](core::Point at) { return QPoint(at.X, at.Y); };
-    arbiterAt_ = scene.Arbiter ? std::optional(place(*scene.Arbiter)) : std::nullopt;
-    needleAt_ = place(scene.Needle);
+    arbiterAt_ = scene.Arbiter ? std::optional(ToPoint(*scene.Arbiter)) : std::nullopt;
+    needleAt_ = ToPoint(scene.Needle);
     sceneBuilt_ = true;
     update();
 }
@@ -268,8 +269,8 @@ void RescueWindow::Carry(const rescue::Effects& effects) {
         [this, &scene](const rescue::DrawSprites& e) {
             if (!scene())
                 return;
-            arbiterAt_ = QPoint(e.Arbiter.X, e.Arbiter.Y);
-            needleAt_ = QPoint(e.Needle.X, e.Needle.Y);
+            arbiterAt_ = ToPoint(e.Arbiter);
+            needleAt_ = ToPoint(e.Needle);
         },
         [this, &scene](const rescue::RefreshBoxes& e) {
             if (!scene())
