@@ -55,6 +55,9 @@ class PuzzleGame {
     // Piece index slid one cell toward direction from the keyboard: the same as a press in
     // its middle and a release a little that way, so every rule of a drag holds.
     Effects Slide(int index, Direction direction);
+    // The piece the keyboard goes to from piece `from` toward direction: the nearest whose
+    // middle lies that way, straight ahead counting before aside; -1 when none does.
+    int NearestPiece(int from, Direction direction) const;
     // The first win box has closed: the clock stops and the time is shown, if the puzzle is
     // still solved. The time the box stayed open counts.
     Effects WinAnnounced();

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -182,38 +181,9 @@ void SliderWindow::PressPiece(int x, int y) { Carry(game_.Press(x, y)); }
 void SliderWindow::ReleasePiece(int piece, int x, int y) { Carry(game_.Release(piece, x, y)); }
 
 void SliderWindow::ChoosePiece(int from, slider::Direction direction) {
-    // The nearest piece whose middle lies that way, straight ahead before aside.
-    const auto middle = [this](int i) {
-        return pieces[static_cast<std::size_t>(i)]->geometry().center();
-    };
-    const QPoint start = middle(from);
-    int best = -1;
-    int bestCost = 0;
-    for (int i = 0; i < slider::PieceCount; ++i) {
-        const QPoint d = middle(i) - start;
-        int ahead = 0, aside = 0;
-        switch (direction) {
-        case slider::Direction::Up:
-            ahead = -d.y(), aside = d.x();
-            break;
-        case slider::Direction::Down:
-            ahead = d.y(), aside = d.x();
-            break;
-        case slider::Direction::Left:
-            ahead = -d.x(), aside = d.y();
-            break;
-        case slider::Direction::Right:
-            ahead = d.x(), aside = d.y();
-            break;
-        }
-        if (i == from || ahead <= 0)
-            continue;
-        const int cost = ahead + 2 * std::abs(aside);
-        if (best < 0 || cost < bestCost)
-            best = i, bestCost = cost;
-    }
-    if (best >= 0)
-        pieces[static_cast<std::size_t>(best)]->setFocus(Qt::TabFocusReason);
+    const int nearest = game_.NearestPiece(from, direction);
+    if (nearest >= 0)
+        pieces[static_cast<std::size_t>(nearest)]->setFocus(Qt::TabFocusReason);
 }
 
 void SliderWindow::SlidePiece(int piece, slider::Direction direction) {

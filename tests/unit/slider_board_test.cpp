@@ -467,3 +467,20 @@ TEST(PuzzleGame, AKeyboardSlideDoesWhatADragThatWayDoes) {
               (slider::Effects{slider::PlacePiece{1, {80, 219}}, slider::AnnounceWin{}}));
     EXPECT_EQ(game.Slide(-1, Direction::Down), slider::Effects{});
 }
+
+TEST(PuzzleGame, TheKeyboardGoesToTheNearestPieceThatWayStraightAheadBeforeAside) {
+    const slider::PuzzleGame game;
+    struct Case {
+        int from;
+        Direction direction;
+        int expected; // -1: no piece lies that way
+    };
+    for (const Case& c :
+         {Case{3, Direction::Down, 8}, Case{8, Direction::Right, 6}, Case{6, Direction::Right, 7},
+          Case{7, Direction::Down, 9}, Case{9, Direction::Up, 5}, Case{4, Direction::Up, 1},
+          Case{1, Direction::Left, 0}, Case{0, Direction::Up, -1}, Case{0, Direction::Left, -1},
+          Case{9, Direction::Right, -1}, Case{-1, Direction::Down, -1}}) {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " " + Name(c.direction));
+        EXPECT_EQ(game.NearestPiece(c.from, c.direction), c.expected);
+    }
+}
