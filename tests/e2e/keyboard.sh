@@ -24,12 +24,6 @@ xdotool key Return
 game=$(wait_window '华容道')
 wait_no_window "$LAUNCHER_TITLE" 5
 read -r x y _ _ < <(geometry "$game")
-navy_share() { # SHOT COLUMN ROW: the share of board navy in that cell
-    convert "$SHOTS/$TEST_NAME-$1.png" \
-        -crop "64x61+$((x + 2 + 6 + 74 * $2 + 5))+$((y + 2 + 6 + 71 * $3 + 5))" \
-        -fill white -opaque '#000080' -fill black +opaque white -format '%[fx:mean]' info:
-}
-share_is() { awk -v m="$1" -v op="$2" 'BEGIN { exit !(op == "high" ? m > 0.9 : m < 0.2) }'; }
 wait_until 5 'shot before && share_is "$(navy_share before 1 4)" high' ||
     fail "the exit cell is not empty at the start"
 

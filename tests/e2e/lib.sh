@@ -549,6 +549,16 @@ expect_covered_toggle() {
         fail "the strip is not back in its corner: $(geometry "$(visible_window "$LAUNCHER_TITLE")")"
 }
 
+# The share of navy pixels in cell (COLUMN, ROW) of 华容道's board, inside its edges, in the
+# screenshot named SHOT; the puzzle window's corner is at $x $y. share_is SHARE high|low
+# tells whether a cell is empty (high) or holds a piece (low).
+navy_share() { # SHOT COLUMN ROW
+    convert "$SHOTS/$TEST_NAME-$1.png" \
+        -crop "64x61+$((x + 2 + 6 + 74 * $2 + 5))+$((y + 2 + 6 + 71 * $3 + 5))" \
+        -fill white -opaque '#000080' -fill black +opaque white -format '%[fx:mean]' info:
+}
+share_is() { awk -v m="$1" -v op="$2" 'BEGIN { exit !(op == "high" ? m > 0.9 : m < 0.2) }'; }
+
 # Four card faces in the 24-point window whose client area starts at X Y: mostly white inside
 # each picture box of the screenshot named. four_cards tells, expect_four_cards fails.
 card_whites() {

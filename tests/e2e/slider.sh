@@ -16,14 +16,6 @@ read -r x y w h < <(geometry "$game")
     [ $((y - (768 - h) / 2)) -ge 0 ] && [ $((y - (768 - h) / 2)) -le 30 ] ||
     fail "the puzzle window is at $x $y, not in the middle of the screen"
 
-# The share of navy pixels in cell (column, row) of the board, inside its edges.
-navy_share() {
-    convert "$SHOTS/$TEST_NAME-$1.png" \
-        -crop "64x61+$((x + 2 + 6 + 74 * $2 + 5))+$((y + 2 + 6 + 71 * $3 + 5))" \
-        -fill white -opaque '#000080' -fill black +opaque white -format '%[fx:mean]' info:
-}
-share_is() { awk -v m="$1" -v op="$2" 'BEGIN { exit !(op == "high" ? m > 0.9 : m < 0.2) }'; }
-
 # The board drawn: a piece in the bottom-left cell.
 wait_until 5 'shot before && share_is "$(navy_share before 0 4)" low' ||
     fail "no piece in the bottom-left cell"
