@@ -33,8 +33,7 @@ bool PlayTune(const QString& path, QObject* context = nullptr,
               std::function<void(TuneEnd)> ended = {});
 
 // Loads the mixer on the media thread, so that the first sound finds it ready: a window that
-// plays calls this as it opens. A program that never plays (the strip alone, the studio
-// window) never loads it.
+// plays calls this as it opens. A program whose windows never play never loads it.
 void PrepareMedia();
 
 // Stops the tune; harmless when none plays.
