@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -137,6 +138,7 @@ void BlocksWindow::Prepare() {
     greenBrush_ = {palette::Green, platform::BrushStyle::Solid};
     redBrush_ = {palette::Red, platform::BrushStyle::Solid};
     navyBrush_ = {palette::Navy, platform::BrushStyle::Solid};
+    blackBrush_ = {palette::Black, platform::BrushStyle::Solid};
     // Crisp white on black, as the desktop's own small Song face draws it.
     QFont panelFont = platform::PixelFont(QStringLiteral("宋体"), 12);
     panelFont.setStyleStrategy(QFont::NoAntialias);
@@ -159,8 +161,14 @@ platform::MenuItem* BlocksWindow::ItemOf(blocks::MenuItem item) const {
 }
 
 void BlocksWindow::Carry(const blocks::Effects& effects) {
+    // The areas to repaint are gathered and invalidated at once: a step asks for one update.
+    QRegion repainted;
+    const auto invalidate = [&] {
+        if (!repainted.isEmpty())
+            InvalidateRegion(std::exchange(repainted, QRegion()));
+    };
     core::Apply(
-        effects, [this](const blocks::Repaint& e) { InvalidateRect(Rect(e.Area)); },
+        effects, [&](const blocks::Repaint& e) { repainted += Rect(e.Area); },
         [this](const blocks::EnableItem& e) { ItemOf(e.Item)->SetEnabled(e.Enabled); },
         [this](const blocks::CheckItem& e) { ItemOf(e.Item)->SetChecked(e.Checked); },
         [this](const blocks::RunTimer& e) { stepTimer->SetEnabled(e.Running); },
@@ -171,11 +179,13 @@ void BlocksWindow::Carry(const blocks::Effects& effects) {
             platform::PlayTune(MusicFile);
         },
         [](const blocks::CloseMusic&) { platform::StopTune(); },
-        [this](const blocks::ShowGameOver& e) {
+        [&](const blocks::ShowGameOver& e) {
+            invalidate(); // the well shows the last brick behind the box
             platform::MessageBox(this, GameOverText(e), tr("Melvo提示！"),
                                  QMessageBox::Information);
             Carry(game_.EndGame());
         });
+    invalidate();
     TellState();
 }
 
@@ -275,19 +285,26 @@ void BlocksWindow::CloseGame() {
     opener_.Show(true);
 }
 
-void BlocksWindow::PaintCell(int x, int y, int size) {
-    // Where the canvas has a pixel per unit, a picture of the cell drawn once per size: one
-    // drawing instead of five, the same pixels, the pen and brush left as the cell leaves them.
+void BlocksWindow::PaintCell(int x, int y, int size, const QColor& ground) {
+    // Where the canvas has a pixel per unit, a picture of the cell drawn once per size and
+    // ground: the same pixels in two drawings instead of five, the pen and brush left as the
+    // cell leaves them. The cell leaves its top row, its left column and its bottom-right
+    // pixel to what lies beneath, so the picture is the block from its second row to its last
+    // but one, and the last row's black line is filled apart. Inside the block the cell
+    // leaves a one-pixel gap, which shows the ground the paint has just filled there.
     if (devicePixelRatioF() == 1.0) {
-        QImage& picture = cellPictures_[size];
+        QImage& picture = cellPictures_[{size, ground.rgb()}];
         if (picture.isNull()) {
-            picture = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent); // what the cell does not draw stays as it was
+            QImage whole(size, size, QImage::Format_RGB32);
+            whole.fill(ground);
             platform::Canvas canvas;
-            canvas.BindImage([&picture] { return &picture; });
+            canvas.BindImage([&whole] { return &whole; });
             DrawCell(canvas, 0, 0, size);
+            picture = whole.copy(1, 1, size - 1, size - 2);
         }
-        Canvas.Draw(x, y, picture);
+        Canvas.Draw(x + 1, y + 1, picture);
+        Canvas.Brush = blackBrush_;
+        Canvas.FillRect(QRect(x + 1, y + size - 1, size - 2, 1));
         Canvas.Pen = limePen_;
         Canvas.Brush = redBrush_;
         return;
@@ -377,13 +394,13 @@ void BlocksWindow::PaintGame(const QRegion& repainted) {
         for (int j = firstCol; j <= lastCol; ++j) {
             const QRect cell(WellLeft + j * size, WellTop + i * size, size, size);
             if (board.Cell(i, j) != 0 && repainted.intersects(cell))
-                PaintCell(cell.left(), cell.top(), size);
+                PaintCell(cell.left(), cell.top(), size, palette::Green);
         }
     }
     if (game_.Idle())
         return;
 
-    Canvas.Brush = {palette::Black, platform::BrushStyle::Solid};
+    Canvas.Brush = blackBrush_;
     Canvas.FontColor = palette::White;
     // Each text only where the region reaches its line; the score is formatted only then.
     const auto text = [&](int x, int y, const auto& shown) {
@@ -402,6 +419,6 @@ void BlocksWindow::PaintGame(const QRegion& repainted) {
     for (const blocks::GridCell& cell : board.NextCells()) {
         const QRect place(330 + 30 * cell.Col, 40 + 30 * cell.Row, 30, 30);
         if (repainted.intersects(place))
-            PaintCell(place.left(), place.top(), 30);
+            PaintCell(place.left(), place.top(), 30, palette::Navy);
     }
 }

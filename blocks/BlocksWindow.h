@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 // The falling-block game window "rez": the well, the side panel with the next brick, the
 // menu of sizes, levels, grid and music, driven by the timer and the keys. The rules and
@@ -84,7 +85,8 @@ class BlocksWindow : public platform::Form {
     // What a screen reader hears of the playing field: the score, or how to start.
     void TellState();
     platform::MenuItem* ItemOf(blocks::MenuItem item) const;
-    void PaintCell(int x, int y, int size);
+    // The ground: the colour the paint has filled beneath the cell.
+    void PaintCell(int x, int y, int size, const QColor& ground);
     void DrawCell(platform::Canvas& canvas, int x, int y, int size) const;
     // Canvas.Rectangle over the box, skipping what lies outside the region.
     void PaintBox(const QRect& box, const QRegion& repainted);
@@ -96,6 +98,8 @@ class BlocksWindow : public platform::Form {
     platform::Brush greenBrush_;
     platform::Brush redBrush_;
     platform::Brush navyBrush_;
-    int panelLineHeight_ = 0;            // of the side panel's texts
-    std::map<int, QImage> cellPictures_; // a cell of each size, drawn once
+    platform::Brush blackBrush_;
+    int panelLineHeight_ = 0; // of the side panel's texts
+    // The opaque block of a cell of each size on each ground, drawn once.
+    std::map<std::pair<int, QRgb>, QImage> cellPictures_;
 };

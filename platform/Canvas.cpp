@@ -202,17 +202,28 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 }
 
 void Canvas::Draw(int x, int y, const QPixmap& picture) {
-    Paint(QRect(QPoint(x, y), PictureSize(picture)), [&](QPainter& painter) {
+    const QRect bounds(QPoint(x, y), PictureSize(picture));
+    const auto draw = [&](QPainter& painter) {
         SmoothForRatio(painter, picture.devicePixelRatio());
         painter.drawPixmap(x, y, picture);
-    });
+    };
+    // A picture of one pixel per unit leaves the painter's state as it was.
+    if (picture.devicePixelRatio() == 1.0)
+        Fill(bounds, draw);
+    else
+        Paint(bounds, draw);
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
-    Paint(QRect(QPoint(x, y), PictureSize(picture)), [&](QPainter& painter) {
+    const QRect bounds(QPoint(x, y), PictureSize(picture));
+    const auto draw = [&](QPainter& painter) {
         SmoothForRatio(painter, picture.devicePixelRatio());
         painter.drawImage(x, y, picture);
-    });
+    };
+    if (picture.devicePixelRatio() == 1.0)
+        Fill(bounds, draw);
+    else
+        Paint(bounds, draw);
 }
 
 void Canvas::StretchDraw(const QRect& rect, const QImage& picture) {

@@ -74,7 +74,8 @@ class Canvas {
     // Runs paint on the bound painter or on the bitmap. A paint that changes the painter's
     // state (pen, brush, font, hints) runs between a save and a restore of the bound painter.
     template <class Paint> void Paint(const QRect& bounds, Paint&& paint);
-    // For a paint that only fills with explicit colours: the bound painter's state stays.
+    // For a paint that leaves the bound painter's state as it found it: fills with explicit
+    // colours, pictures drawn at their own size.
     template <class Paint> void Fill(const QRect& bounds, Paint&& paint);
 
     std::function<QImage*()> target_;

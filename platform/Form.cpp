@@ -176,17 +176,39 @@ void Form::LayOutMenu() {
 
 void Form::InvalidateRect(const QRect& rect) { client_->update(rect); }
 
+void Form::InvalidateRegion(const QRegion& region) { client_->update(region); }
+
 QImage& Form::Surface() {
     // As many pixels per unit as the window's screen shows, so what is drawn stays sharp.
     const qreal ratio = client_->devicePixelRatio();
     const QSize pixels = SurfacePixels(client_->size(), ratio);
     if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
+        // Until the canvas first draws outside a paint, the paint handler draws straight onto
+        // the window; the surface then starts as what the window shows.
+        const bool first = surface_.isNull();
         surface_ = QImage(pixels, QImage::Format_RGB32);
         surface_.setDevicePixelRatio(ratio);
         surface_.fill(palette().color(QPalette::Window));
+        if (first && OnPaint && client_->isVisible())
+            CopyShownClient(surface_);
         pending_ = QRegion();
     }
     return surface_;
+}
+
+void Form::CopyShownClient(QImage& surface) const {
+    QBackingStore* store = backingStore();
+    const auto* shown = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (!shown)
+        return;
+    const qreal ratio = surface.devicePixelRatio();
+    const QPoint corner = client_->mapTo(this, QPoint(0, 0));
+    const QRect source(qRound(corner.x() * ratio), qRound(corner.y() * ratio), surface.width(),
+                       surface.height());
+    QPainter painter(&surface);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(surface.size()) / ratio), *shown,
+                      QRectF(source));
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -203,22 +225,33 @@ void Form::paintEvent(QPaintEvent* event) {
 
 void Form::PaintClient(QWidget* target, QPaintEvent* event) {
     lastPaintRegion_ = event->region();
-    if (!OnPaint && surface_.isNull())
-        return; // nothing painted on it: the window's colour is all there is
-    QImage& surface = Surface();
-    // What the paint handler and the canvas draw stays in the surface, which the window
-    // shows; parts that only show fresh canvas drawings need no paint handler.
-    if (OnPaint && !(event->region() - pending_).isEmpty()) {
-        QPainter painter(&surface);
-        painter.setClipRegion(event->region());
+    if (surface_.isNull()) {
+        if (!OnPaint)
+            return; // nothing painted on it: the window's colour is all there is
+        // The window's own buffer keeps what the handler draws from one paint to the next.
+        QPainter painter(target);
         Canvas.BindPainter(&painter);
         Invoke(OnPaint, event->region());
         Canvas.BindPainter(nullptr);
+    } else {
+        // What the paint handler and the canvas draw stays in the surface, which the window
+        // shows; parts that only show fresh canvas drawings need no paint handler.
+        QImage& surface = Surface();
+        if (OnPaint && !(event->region() - pending_).isEmpty()) {
+            QPainter painter(&surface);
+            painter.setClipRegion(event->region());
+            Canvas.BindPainter(&painter);
+            Invoke(OnPaint, event->region());
+            Canvas.BindPainter(nullptr);
+        }
+        pending_ -= event->region();
+        QPainter painter(target);
+        for (const QRect& rect : event->region())
+            DrawImageRect(painter, rect, surface, rect);
     }
-    pending_ -= event->region();
-    QPainter painter(target);
-    for (const QRect& rect : event->region())
-        DrawImageRect(painter, rect, surface, rect);
+    // From now on every paint covers its whole region, and what it leaves alone stays as it
+    // was: the window's background need not be filled beneath it first.
+    target->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 bool Form::event(QEvent* event) {

@@ -78,8 +78,9 @@ class Form : public QWidget, public InputHandlers {
     std::function<void()> OnShow;
     // The window closes: it is hidden (and the main form's close ends the program).
     std::function<void()> OnClose;
-    // Repaints a rectangle of the client area only.
+    // Repaints a rectangle or a region of the client area only.
     void InvalidateRect(const QRect& rect);
+    void InvalidateRegion(const QRegion& region);
     // The region the client area last painted (for tests).
     QRegion LastPaintRegion() const { return lastPaintRegion_; }
 
@@ -92,8 +93,11 @@ class Form : public QWidget, public InputHandlers {
   private:
     friend class FormClient;
     void PaintClient(QWidget* target, QPaintEvent* event);
-    // What the window shows of its client area, made on first use.
+    // What the window shows of its client area, made when the canvas first draws outside a
+    // paint.
     QImage& Surface();
+    // Copies what the window's buffer shows of the client area onto the surface.
+    void CopyShownClient(QImage& surface) const;
     void LayOutMenu();
     // Shows the window again after the program was minimised: no OnShow.
     void ShowAgain();

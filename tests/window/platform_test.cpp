@@ -893,6 +893,30 @@ TEST_F(Painting, DrawingOutsideAPaintShowsAtOnceAndStays) {
     EXPECT_EQ(PixelAt(&form, 45, 65), qRgb(0, 0, 0));
 }
 
+// The paint handler draws straight onto the window until the canvas first draws outside a
+// paint; from then on the canvas's bitmap must start as what the window showed of the client
+// area, below the menu bar.
+TEST_F(Painting, AFirstDrawingOutsideAPaintKeepsWhatThePaintHandlerShowed) {
+    platform::MainMenu menu(&form);
+    menu.Add(QStringLiteral("游戏选项"));
+    form.SetMenu(&menu);
+    form.SetClientSize(300, 200);
+    int paints = 0;
+    form.OnPaint = [&](const QRegion&) {
+        ++paints;
+        form.Canvas.Brush.Color = QColor(0, 0, 128);
+        form.Canvas.FillRect(QRect(0, 0, 300, 200));
+    };
+    Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 2000));
+    form.Canvas.Brush.Color = Qt::red;
+    form.Canvas.FillRect(QRect(50, 60, 10, 10));
+    ASSERT_TRUE(form.Canvas.Image());
+    EXPECT_EQ(form.Canvas.Image()->pixel(55, 65), qRgb(255, 0, 0));
+    for (const QPoint at : {QPoint(150, 100), QPoint(0, 0), QPoint(299, 199)})
+        EXPECT_EQ(form.Canvas.Image()->pixel(at), qRgb(0, 0, 128)) << at.x() << "," << at.y();
+}
+
 // --- windows ----------------------------------------------------------------------------
 
 // A window prepared while hidden is shown from that buffer, not from a fresh one, and its
