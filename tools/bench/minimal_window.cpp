@@ -1,6 +1,8 @@
 // The smallest Qt window of the strip's size, to compare figures against: its start-up, and
 // with --repaint-seconds N, what repainting a 30 x 30 square of it every 100 ms costs, as a
-// game's step would (printed as % of a core over N seconds after a 2 s warm-up).
+// game's step would (printed as % of a core over N seconds after a 2 s warm-up). With
+// --chinese-text it also writes the strip's three lower captions in the Ming face the strip's
+// labels resolve to: the least any window showing Chinese text costs.
 #include "CpuTime.h"
 #include "platform/StartupTrace.h"
 
@@ -17,11 +19,25 @@
 namespace {
 
 class Window : public QWidget {
+  public:
+    bool chineseText = false;
+
   protected:
     void paintEvent(QPaintEvent*) override {
         platform::ReportFirstPaintOnce();
         QPainter painter(this);
         painter.fillRect(rect(), (++paints_ % 2) ? Qt::darkBlue : Qt::darkGreen);
+        if (!chineseText)
+            return;
+        QFont song(QStringLiteral("AR PL UMing CN"));
+        song.setPixelSize(12);
+        painter.setFont(song);
+        painter.setPen(Qt::green);
+        int y = 280;
+        for (const char* caption : {"说明", "关于", "退出"}) {
+            painter.drawText(QPoint(42, y), QString::fromUtf8(caption));
+            y += 49;
+        }
     }
 
   private:
@@ -33,6 +49,7 @@ class Window : public QWidget {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Window window;
+    window.chineseText = argc == 2 && !std::strcmp(argv[1], "--chinese-text");
     window.resize(115, 419);
     window.show();
     if (argc == 3 && !std::strcmp(argv[1], "--repaint-seconds")) {

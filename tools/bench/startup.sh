@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Start-up figures of the launcher beside a minimal Qt window, under Xvfb with openbox:
-# time from launch to first paint, and peak memory (VmHWM) a second after. The two start in
-# turn, run after run, so that a machine getting busier or quieter weighs on both alike.
+# time from launch to first paint, and peak memory (VmHWM) a second after. A second floor is
+# the same window writing three of the strip's captions in its Chinese face: a font file's
+# pages, the shaper and the rasteriser are the least any window showing Chinese text costs.
+# The three start in turn, run after run, so that a machine getting busier or quieter weighs
+# on all alike.
 # The launcher runs from a folder without the companion, so that no companion of an earlier
 # run is still about while the next one starts (it starts after the first paint anyway).
 # Usage: startup.sh <build folder> [runs]
@@ -20,14 +23,16 @@ openbox --sm-disable >/dev/null 2>&1 &
 sleep 1
 
 # Starts the program once; appends its first paint and peak memory to the named files.
-measure() { # name, folder, program
-    (cd "$2" && MELVO_TRACE_STARTUP=$(date +%s%N) exec "./$3") 2>"$work/err" &
+measure() { # name, folder, program, its arguments
+    local name=$1 folder=$2
+    shift 2
+    (cd "$folder" && MELVO_TRACE_STARTUP=$(date +%s%N) exec "./$1" "${@:2}") 2>"$work/err" &
     local pid=$!
     sleep 1.5
-    awk '/VmHWM/ {print $2}' "/proc/$pid/status" >>"$work/$1.peaks"
+    awk '/VmHWM/ {print $2}' "/proc/$pid/status" >>"$work/$name.peaks"
     kill -9 "$pid"
     wait "$pid" 2>/dev/null || true
-    awk '/first paint after/ {print $4}' "$work/err" >>"$work/$1.times"
+    awk '/first paint after/ {print $4}' "$work/err" >>"$work/$name.times"
 }
 median() { sort -n "$1" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 report() { # name, label
@@ -37,10 +42,16 @@ report() { # name, label
 
 for _ in $(seq "$runs"); do
     measure minimal "$build/build-tools" bench_minimal_window
+    measure chinese "$build/build-tools" bench_minimal_window --chinese-text
     measure launcher "$work/launcher" melvogames
 done
 report minimal "minimal Qt window"
+report chinese "with Chinese text"
 report launcher "melvogames launcher"
-awk -v l="$(median "$work/launcher.times")" -v m="$(median "$work/minimal.times")" \
-    -v lp="$(median "$work/launcher.peaks")" -v mp="$(median "$work/minimal.peaks")" \
-    'BEGIN {printf "launcher / minimal window: first paint %.2f x, peak memory %.2f x\n", l / m, lp / mp}'
+ratios() { # floor name, label
+    awk -v l="$(median "$work/launcher.times")" -v m="$(median "$work/$1.times")" \
+        -v lp="$(median "$work/launcher.peaks")" -v mp="$(median "$work/$1.peaks")" -v label="$2" \
+        'BEGIN {printf "launcher / %s: first paint %.2f x, peak memory %.2f x\n", label, l / m, lp / mp}'
+}
+ratios minimal "minimal window"
+ratios chinese "minimal window with Chinese text"
