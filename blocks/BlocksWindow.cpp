@@ -347,6 +347,44 @@ void BlocksWindow::PaintBox(const QRect& box, const QRegion& repainted) {
             Canvas.FillRect(rect);
 }
 
+void BlocksWindow::DrawGridAcross(platform::Canvas& canvas, const QRect& rect, QPoint shift) const {
+    // Each line only where it crosses the rectangle: the same pixels as the whole line
+    // clipped, without running the clip along all of it. A line is given as the
+    // one-pixel-thick rectangle it covers.
+    const blocks::BrickBoard& board = game_.Board();
+    const int size = board.CellSize();
+    const auto drawPiece = [&](const QRect& line) {
+        const QRect piece = (line & rect).translated(shift);
+        if (piece.isEmpty())
+            return;
+        canvas.MoveTo(piece.left(), piece.top());
+        if (line.height() == 1)
+            canvas.LineTo(piece.right() + 1, piece.top());
+        else
+            canvas.LineTo(piece.left(), piece.bottom() + 1);
+    };
+    for (int i = 0; i <= board.Rows(); ++i)
+        drawPiece(QRect(WellLeft, WellTop + i * size, 300, 1));
+    for (int j = 0; j <= board.Cols(); ++j)
+        drawPiece(QRect(WellLeft + j * size, WellTop, 1, 360));
+}
+
+const QImage& BlocksWindow::WellInside(const QRect& inside) {
+    const std::pair shape(game_.Board().CellSize(), game_.ShowGrid());
+    if (wellInside_.isNull() || wellInsideShape_ != shape) {
+        wellInside_ = QImage(inside.size(), QImage::Format_RGB32);
+        wellInside_.fill(palette::Green);
+        if (game_.ShowGrid()) {
+            platform::Canvas canvas;
+            canvas.BindImage([this] { return &wellInside_; });
+            canvas.Pen = limePen_;
+            DrawGridAcross(canvas, inside, -inside.topLeft());
+        }
+        wellInsideShape_ = shape;
+    }
+    return wellInside_;
+}
+
 void BlocksWindow::PaintGame(const QRegion& repainted) {
     // Drawing outside the region is clipped away, so whatever lies wholly outside it is
     // skipped: a step repaints a few cells of the well.
@@ -356,34 +394,26 @@ void BlocksWindow::PaintGame(const QRegion& repainted) {
     // The well covers all of its box: the client's colour goes only round it.
     Canvas.Brush = navyBrush_;
     PaintBox(client, repainted - well);
-    Canvas.Brush = greenBrush_;
-    PaintBox(well, repainted);
+    // Where the canvas has a pixel per unit, the inside of the well, green under the grid,
+    // comes from a picture drawn once; its outline and what lies round it are drawn here.
+    const bool fromPicture = devicePixelRatioF() == 1.0;
+    const QRect inside = well.adjusted(1, 1, -1, -1);
+    const QRegion drawn = fromPicture ? repainted - inside : repainted;
+    // Round the picture, the box is its outline alone.
+    Canvas.Brush =
+        fromPicture ? platform::Brush{palette::Green, platform::BrushStyle::Clear} : greenBrush_;
+    PaintBox(well, drawn);
 
     Canvas.Brush = redBrush_;
     Canvas.Pen = limePen_;
+    if (game_.ShowGrid()) {
+        for (const QRect& rect : drawn)
+            DrawGridAcross(Canvas, rect, QPoint());
+    }
+    if (fromPicture && repainted.intersects(inside))
+        Canvas.Draw(inside.left(), inside.top(), WellInside(inside));
     const blocks::BrickBoard& board = game_.Board();
     const int size = board.CellSize();
-    if (game_.ShowGrid()) {
-        // Each line only across the rectangles of the region: the same pixels as the whole
-        // line clipped, without running the clip along all of it. A line is given as the
-        // one-pixel-thick rectangle it covers.
-        const auto drawPiece = [this](const QRect& line, const QRect& rect) {
-            const QRect piece = line & rect;
-            if (piece.isEmpty())
-                return;
-            Canvas.MoveTo(piece.left(), piece.top());
-            if (line.height() == 1)
-                Canvas.LineTo(piece.right() + 1, piece.top());
-            else
-                Canvas.LineTo(piece.left(), piece.bottom() + 1);
-        };
-        for (const QRect& rect : repainted) {
-            for (int i = 0; i <= board.Rows(); ++i)
-                drawPiece(QRect(WellLeft, WellTop + i * size, 300, 1), rect);
-            for (int j = 0; j <= board.Cols(); ++j)
-                drawPiece(QRect(WellLeft + j * size, WellTop, 1, 360), rect);
-        }
-    }
     // Only the rows and columns the region reaches.
     const QRect bounds = repainted.boundingRect();
     const int firstRow = std::max(0, (bounds.top() - WellTop) / size);

@@ -90,6 +90,10 @@ class BlocksWindow : public platform::Form {
     void DrawCell(platform::Canvas& canvas, int x, int y, int size) const;
     // Canvas.Rectangle over the box, skipping what lies outside the region.
     void PaintBox(const QRect& box, const QRegion& repainted);
+    // The grid's lines where they cross the rectangle, moved by the shift.
+    void DrawGridAcross(platform::Canvas& canvas, const QRect& rect, QPoint shift) const;
+    // The inside of the well as a paint leaves it under the cells: green, and the grid.
+    const QImage& WellInside(const QRect& inside);
 
     platform::Opener opener_;
     blocks::BrickGame game_;
@@ -102,4 +106,6 @@ class BlocksWindow : public platform::Form {
     int panelLineHeight_ = 0; // of the side panel's texts
     // The opaque block of a cell of each size on each ground, drawn once.
     std::map<std::pair<int, QRgb>, QImage> cellPictures_;
+    QImage wellInside_;
+    std::pair<int, bool> wellInsideShape_; // the cell size and grid it was drawn for
 };
